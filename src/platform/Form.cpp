@@ -1,0 +1,127 @@
+#include "platform/Form.h"
+#include "platform/Platform.h"
+#include "platform/Twips.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+QList<QPointer<Form>> &registry()
+{
+    static QList<QPointer<Form>> forms;
+    return forms;
+}
+std::function<void(Form &)> &mdiHost()
+{
+    static std::function<void(Form &)> host;
+    return host;
+}
+std::function<void(Form &)> &mdiRemover()
+{
+    static std::function<void(Form &)> remover;
+    return remover;
+}
+} // namespace
+
+Form::Form(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+Form::~Form()
+{
+    registry().removeAll(QPointer<Form>(this));
+}
+
+void Form::runLoad()
+{
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    registry().append(QPointer<Form>(this));
+    Form_Load();
+}
+
+void Form::Show()
+{
+    if (!m_loaded)
+        return;
+    if (isMdiChild() && mdiHost()) {
+        mdiHost()(*this);
+        return;
+    }
+    QWidget::show();
+    raise();
+}
+
+void Form::ShowModal()
+{
+    if (!m_loaded)
+        return;
+    platform::app().runModal(this);
+}
+
+void Form::Hide()
+{
+    QWidget::hide();
+}
+
+bool Form::Unload()
+{
+    if (!m_loaded || m_unloading)
+        return true;
+    m_unloading = true;
+    bool cancel = false;
+    Form_Unload(cancel);
+    m_unloading = false;
+    if (cancel)
+        return false;
+    m_loaded = false;
+    registry().removeAll(QPointer<Form>(this));
+    QWidget::hide();
+    if (isMdiChild() && mdiRemover())
+        mdiRemover()(*this);
+    deleteLater();
+    return true;
+}
+
+QList<Form *> Form::loadedForms()
+{
+    QList<Form *> out;
+    for (const QPointer<Form> &f : registry())
+        if (f && f->isLoaded())
+            out.append(f.data());
+    return out;
+}
+
+void Form::setMdiHost(std::function<void(Form &)> host)
+{
+    mdiHost() = std::move(host);
+}
+
+void Form::setMdiRemover(std::function<void(Form &)> remover)
+{
+    mdiRemover() = std::move(remover);
+}
+
+void Form::setClientSizeTw(int widthTw, int heightTw)
+{
+    resize(twips::px(widthTw), twips::px(heightTw));
+}
+
+void Form::centreOnScreen()
+{
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect r = frameGeometry();
+        r.moveCenter(screen->availableGeometry().center());
+        move(r.topLeft());
+    }
+}
+
+void Form::closeEvent(QCloseEvent *event)
+{
+    // The close box unloads the form; the unload event may cancel it.
+    event->ignore();
+    Unload();
+}

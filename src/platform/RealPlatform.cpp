@@ -1,0 +1,270 @@
+#include "platform/RealPlatform.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QNetworkInterface>
+#include <QPointer>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTextDocument>
+#include <QThread>
+#include <QTimer>
+#include <QUrl>
+#include <QWidget>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+namespace platform {
+
+// ---- message boxes ---------------------------------------------------------
+
+Answer QtMessageBoxes::show(const QString &text, Buttons buttons, Icon icon, const QString &title)
+{
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+
+    QMessageBox box;
+    box.setWindowTitle(title.isEmpty() ? kAppTitle : title);
+    box.setText(shown);
+    switch (icon) {
+    case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
+    case Icon::Information: box.setIcon(QMessageBox::Information); break;
+    case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case Icon::Warning: box.setIcon(QMessageBox::Warning); break;
+    case Icon::Question: box.setIcon(QMessageBox::Question); break;
+    }
+    switch (buttons) {
+    case Buttons::OK: box.setStandardButtons(QMessageBox::Ok); break;
+    case Buttons::OKCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case Buttons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    case Buttons::RetryCancel: box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel); break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Cancel: return Answer::Cancel;
+    case QMessageBox::Retry: return Answer::Retry;
+    default: break;
+    }
+    // Closing a box without a Cancel button counts as its first button.
+    if (buttons == Buttons::YesNo)
+        return Answer::No;
+    return Answer::OK;
+}
+
+// ---- web -------------------------------------------------------------------
+
+void DesktopWebOpener::open(const QString &address)
+{
+    QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
+}
+
+// ---- clock and random ------------------------------------------------------
+
+QDate SystemClock::today()
+{
+    return QDate::currentDate();
+}
+
+static quint64 clockSeed()
+{
+    return quint64(std::chrono::high_resolution_clock::now().time_since_epoch().count())
+        ^ (quint64(QCoreApplication::applicationPid()) << 32);
+}
+
+MersenneRandom::MersenneRandom() : m_engine(clockSeed()) {}
+
+MersenneRandom::MersenneRandom(quint64 s) : m_engine(s) {}
+
+float MersenneRandom::next()
+{
+    // 24 random bits give every float of [0, 1) with step 2^-24, never 1.0.
+    return float(m_engine() >> 40) * (1.0f / 16777216.0f);
+}
+
+void MersenneRandom::randomize()
+{
+    m_engine.seed(clockSeed());
+}
+
+void MersenneRandom::seed(quint64 s)
+{
+    m_engine.seed(s);
+}
+
+// ---- pauses ----------------------------------------------------------------
+
+void EventLoopPauses::pause(int ms)
+{
+    if (ms <= 0)
+        return;
+    // Keep painting (the waiting notices must show) but let no click or key in.
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+        const qint64 left = ms - timer.elapsed();
+        if (left > 0)
+            QThread::msleep(quint64(qMin<qint64>(left, 10)));
+    }
+}
+
+void EventLoopPauses::doEvents()
+{
+    QCoreApplication::processEvents();
+}
+
+// ---- settings store --------------------------------------------------------
+
+IniSettingsStore::IniSettingsStore(QString folder) : m_folder(std::move(folder))
+{
+    if (m_folder.isEmpty())
+        m_folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+            + QLatin1String("/ZephOrvelle");
+}
+
+QString IniSettingsStore::fileFor(const QString &app) const
+{
+    return m_folder + QLatin1Char('/') + app + QLatin1String(".ini");
+}
+
+QString IniSettingsStore::read(const QString &app, const QString &section, const QString &key,
+                               const QString &defaultValue)
+{
+    QSettings s(fileFor(app), QSettings::IniFormat);
+    return s.value(section + QLatin1Char('/') + key, defaultValue).toString();
+}
+
+bool IniSettingsStore::save(const QString &app, const QString &section, const QString &key,
+                            const QString &value)
+{
+    QDir().mkpath(m_folder);
+    QSettings s(fileFor(app), QSettings::IniFormat);
+    s.setValue(section + QLatin1Char('/') + key, value);
+    s.sync();
+    return s.status() == QSettings::NoError;
+}
+
+// ---- application -----------------------------------------------------------
+
+QtApplication::~QtApplication() = default;
+
+QString QtApplication::programFolder()
+{
+    const QString fromEnv = qEnvironmentVariable("ORVELLE_PROGRAM_DIR");
+    if (!fromEnv.isEmpty())
+        return QDir::cleanPath(fromEnv);
+    return QCoreApplication::applicationDirPath();
+}
+
+QString QtApplication::exeName()
+{
+    const QString path = QCoreApplication::applicationFilePath();
+    if (path.isEmpty())
+        return QStringLiteral("ZephFreeOrvelle");
+    return QFileInfo(path).completeBaseName();
+}
+
+bool QtApplication::previousInstance()
+{
+    if (m_checked)
+        return m_previous;
+    m_checked = true;
+    // A lock file held for the life of the process; QLockFile treats the lock
+    // of a process that is gone (a crash) as stale and takes it over.
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (dir.isEmpty())
+        dir = QDir::tempPath();
+    m_lock = std::make_unique<QLockFile>(dir + QLatin1Char('/') + exeName() + QLatin1String(".lock"));
+    m_lock->setStaleLockTime(0);
+    m_previous = !m_lock->tryLock(0);
+    return m_previous;
+}
+
+void QtApplication::end(int code)
+{
+    if (m_lock)
+        m_lock->unlock();
+    std::fflush(nullptr);
+    std::_Exit(code);
+}
+
+void QtApplication::runModal(QWidget *window)
+{
+    if (!window)
+        return;
+    QPointer<QWidget> guard(window);
+    window->setWindowModality(Qt::ApplicationModal);
+    window->show();
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (!guard || !guard->isVisible())
+            loop.quit();
+    });
+    poll.start(50);
+    loop.exec();
+}
+
+// ---- file dialogs ----------------------------------------------------------
+
+QString QtFileDialogs::openFile(QWidget *parent, const FileFilter &f)
+{
+    return QFileDialog::getOpenFileName(parent, f.title, f.initialDir, f.filter);
+}
+
+QString QtFileDialogs::saveFile(QWidget *parent, const FileFilter &f)
+{
+    QFileDialog dialog(parent, f.title, f.initialDir, f.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(f.defaultExt);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+// ---- printer ---------------------------------------------------------------
+
+bool DefaultPrinter::print(QTextDocument &document, const QString &jobName)
+{
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull())
+        return false;
+    QPrinter printer(info);
+    printer.setDocName(jobName);
+    if (!printer.isValid())
+        return false;
+    document.print(&printer);
+    return printer.printerState() != QPrinter::Error;
+}
+
+// ---- internet --------------------------------------------------------------
+
+bool NetworkInterfaces::connected()
+{
+    const auto interfaces = QNetworkInterface::allInterfaces();
+    for (const QNetworkInterface &i : interfaces) {
+        const auto flags = i.flags();
+        if (!(flags & QNetworkInterface::IsLoopBack) && (flags & QNetworkInterface::IsUp)
+            && (flags & QNetworkInterface::IsRunning) && !i.addressEntries().isEmpty())
+            return true;
+    }
+    return false;
+}
+
+} // namespace platform

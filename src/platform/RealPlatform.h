@@ -1,0 +1,93 @@
+#pragma once
+// The implementations of the platform services that the program uses when
+// nothing else has been installed.
+
+#include "platform/Platform.h"
+
+#include <QLockFile>
+#include <random>
+
+namespace platform {
+
+class QtMessageBoxes : public MessageBoxes {
+public:
+    Answer show(const QString &text, Buttons buttons, Icon icon, const QString &title) override;
+};
+
+class DesktopWebOpener : public WebOpener {
+public:
+    void open(const QString &address) override;
+};
+
+class SystemClock : public Clock {
+public:
+    QDate today() override;
+};
+
+// Mersenne Twister seeded from the steady clock's nanoseconds, so two seeds
+// within one second still differ.
+class MersenneRandom : public Random {
+public:
+    MersenneRandom();
+    explicit MersenneRandom(quint64 seed);
+    float next() override;
+    void randomize() override;
+    void seed(quint64 s);
+
+private:
+    std::mt19937_64 m_engine;
+};
+
+class EventLoopPauses : public Pauses {
+public:
+    void pause(int ms) override;
+    void doEvents() override;
+};
+
+// Per-user INI files, one per application name, in the platform's config
+// folder (or in the folder given, for tests).
+class IniSettingsStore : public SettingsStore {
+public:
+    explicit IniSettingsStore(QString folder = QString());
+    QString read(const QString &app, const QString &section, const QString &key,
+                 const QString &defaultValue) override;
+    bool save(const QString &app, const QString &section, const QString &key,
+              const QString &value) override;
+    QString fileFor(const QString &app) const;
+
+private:
+    QString m_folder;
+};
+
+class QtApplication : public Application {
+public:
+    ~QtApplication() override;
+    QString programFolder() override;
+    QString exeName() override;
+    bool previousInstance() override;
+    void end(int code) override;
+    void runModal(QWidget *window) override;
+
+private:
+    std::unique_ptr<QLockFile> m_lock;
+    bool m_checked = false;
+    bool m_previous = false;
+};
+
+class QtFileDialogs : public FileDialogs {
+public:
+    QString openFile(QWidget *parent, const FileFilter &f) override;
+    QString saveFile(QWidget *parent, const FileFilter &f) override;
+};
+
+class DefaultPrinter : public Printer {
+public:
+    bool print(QTextDocument &document, const QString &jobName) override;
+};
+
+class NetworkInterfaces : public Internet {
+public:
+    bool connected() override;
+};
+
+} // namespace platform

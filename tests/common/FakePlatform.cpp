@@ -1,0 +1,172 @@
+#include "FakePlatform.h"
+#include "platform/Form.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPrinter>
+#include <QWidget>
+
+namespace fake {
+
+platform::Answer MessageBoxes::show(const QString &text, platform::Buttons buttons,
+                                    platform::Icon icon, const QString &title)
+{
+    Message m{text, buttons, icon, title};
+    shown << m;
+    if (onShow)
+        onShow(m);
+    if (!answers.isEmpty())
+        return answers.dequeue();
+    switch (buttons) {
+    case platform::Buttons::YesNo:
+    case platform::Buttons::YesNoCancel: return platform::Answer::Yes;
+    case platform::Buttons::RetryCancel: return platform::Answer::Retry;
+    default: return platform::Answer::OK;
+    }
+}
+
+QStringList MessageBoxes::texts() const
+{
+    QStringList out;
+    for (const Message &m : shown)
+        out << m.text;
+    return out;
+}
+
+float Random::next()
+{
+    ++draws;
+    if (!scripted.isEmpty())
+        return scripted.dequeue();
+    return float(m_engine() >> 40) * (1.0f / 16777216.0f);
+}
+
+void Pauses::doEvents()
+{
+    ++doEventsCalls;
+    if (onDoEvents)
+        onDoEvents();
+}
+
+QString SettingsStore::read(const QString &app, const QString &section, const QString &key,
+                            const QString &defaultValue)
+{
+    return values.value(keyOf(app, section, key), defaultValue);
+}
+
+bool SettingsStore::save(const QString &app, const QString &section, const QString &key,
+                         const QString &value)
+{
+    if (failSave)
+        return false;
+    values.insert(keyOf(app, section, key), value);
+    return true;
+}
+
+void Application::runModal(QWidget *window)
+{
+    modals << window;
+    if (window)
+        window->show();
+}
+
+QString FileDialogs::openFile(QWidget *, const platform::FileFilter &f)
+{
+    asked << f;
+    return openAnswers.isEmpty() ? QString() : openAnswers.dequeue();
+}
+
+QString FileDialogs::saveFile(QWidget *, const platform::FileFilter &f)
+{
+    asked << f;
+    return saveAnswers.isEmpty() ? QString() : saveAnswers.dequeue();
+}
+
+bool Printer::print(QTextDocument &document, const QString &jobName)
+{
+    if (!available)
+        return false;
+    printedTexts << document.toPlainText();
+    if (!folder.isEmpty()) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const QString file = folder + QStringLiteral("/print-%1.pdf").arg(pdfFiles.size() + 1);
+        printer.setOutputFileName(file);
+        printer.setDocName(jobName);
+        document.print(&printer);
+        pdfFiles << file;
+    }
+    return true;
+}
+
+} // namespace fake
+
+QString FakePlatform::builtProgramFolder()
+{
+    const QString env = qEnvironmentVariable("ORVELLE_PROGRAM_DIR");
+    return env.isEmpty() ? QCoreApplication::applicationDirPath() : env;
+}
+
+
+FakePlatform::FakePlatform(const QString &programFolder)
+{
+    messages = new fake::MessageBoxes;
+    platform::install(std::unique_ptr<platform::MessageBoxes>(messages));
+    web = new fake::WebOpener;
+    platform::install(std::unique_ptr<platform::WebOpener>(web));
+    clock = new fake::Clock;
+    platform::install(std::unique_ptr<platform::Clock>(clock));
+    random = new fake::Random;
+    platform::install(std::unique_ptr<platform::Random>(random));
+    pauses = new fake::Pauses;
+    platform::install(std::unique_ptr<platform::Pauses>(pauses));
+    settings = new fake::SettingsStore;
+    platform::install(std::unique_ptr<platform::SettingsStore>(settings));
+    app = new fake::Application;
+    app->folder = programFolder.isEmpty() ? builtProgramFolder() : programFolder;
+    platform::install(std::unique_ptr<platform::Application>(app));
+    fileDialogs = new fake::FileDialogs;
+    platform::install(std::unique_ptr<platform::FileDialogs>(fileDialogs));
+    printer = new fake::Printer;
+    printer->folder = temp.path();
+    platform::install(std::unique_ptr<platform::Printer>(printer));
+    internet = new fake::Internet;
+    platform::install(std::unique_ptr<platform::Internet>(internet));
+}
+
+FakePlatform::~FakePlatform()
+{
+    unloadAllFormsForTest();
+    platform::install(std::unique_ptr<platform::MessageBoxes>());
+    platform::install(std::unique_ptr<platform::WebOpener>());
+    platform::install(std::unique_ptr<platform::Clock>());
+    platform::install(std::unique_ptr<platform::Random>());
+    platform::install(std::unique_ptr<platform::Pauses>());
+    platform::install(std::unique_ptr<platform::SettingsStore>());
+    platform::install(std::unique_ptr<platform::Application>());
+    platform::install(std::unique_ptr<platform::FileDialogs>());
+    platform::install(std::unique_ptr<platform::Printer>());
+    platform::install(std::unique_ptr<platform::Internet>());
+}
+
+void unloadAllFormsForTest()
+{
+    // Unload events may load other forms (the launcher shows the exit
+    // screen); repeat until nothing is left, each form at most once.
+    QList<Form *> done;
+    for (int round = 0; round < 10; ++round) {
+        const QList<Form *> forms = Form::loadedForms();
+        if (forms.isEmpty())
+            break;
+        for (Form *f : forms) {
+            if (done.contains(f))
+                continue;
+            done << f;
+            f->Unload();
+        }
+    }
+    // Whatever cancelled its unload is dropped anyway.
+    for (Form *f : Form::loadedForms())
+        delete f;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}

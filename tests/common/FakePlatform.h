@@ -1,0 +1,158 @@
+#pragma once
+// Test doubles for every platform service, installed for the life of one
+// FakePlatform object and removed (real services back) when it goes.
+//
+//   FakePlatform fake;
+//   fake.answers << platform::Answer::Yes;     // the next message box says Yes
+//   fake.random->script({0.25f});               // the next draw is 0.25
+//   ... drive forms ...
+//   QCOMPARE(fake.messages->shown.size(), 1);
+//   QCOMPARE(fake.web->opened, QStringList{...});
+
+#include "platform/Platform.h"
+
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QQueue>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <functional>
+#include <random>
+
+namespace fake {
+
+struct Message {
+    QString text;
+    platform::Buttons buttons;
+    platform::Icon icon;
+    QString title;
+};
+
+class MessageBoxes : public platform::MessageBoxes {
+public:
+    QList<Message> shown;
+    QQueue<platform::Answer> answers;   // scripted answers; otherwise the first button
+    std::function<void(const Message &)> onShow;  // runs while the box is "up"
+    platform::Answer show(const QString &text, platform::Buttons buttons, platform::Icon icon,
+                          const QString &title) override;
+    QStringList texts() const;
+};
+
+class WebOpener : public platform::WebOpener {
+public:
+    QStringList opened;
+    void open(const QString &address) override { opened << address; }
+};
+
+class Clock : public platform::Clock {
+public:
+    QDate date{2026, 12, 12};
+    QDate today() override { return date; }
+};
+
+// Draws scripted values first, then a fixed-seed generator.
+class Random : public platform::Random {
+public:
+    QQueue<float> scripted;
+    int draws = 0;
+    int randomizeCalls = 0;
+    void script(std::initializer_list<float> values) { for (float v : values) scripted.enqueue(v); }
+    float next() override;
+    void randomize() override { ++randomizeCalls; }
+    void seed(quint64 s) { m_engine.seed(s); }
+
+private:
+    std::mt19937_64 m_engine{12345};
+};
+
+class Pauses : public platform::Pauses {
+public:
+    QList<int> paused;      // every pause asked for, in ms; none is waited
+    int doEventsCalls = 0;
+    std::function<void()> onDoEvents;
+    void pause(int ms) override { paused << ms; }
+    void doEvents() override;
+};
+
+class SettingsStore : public platform::SettingsStore {
+public:
+    QHash<QString, QString> values;   // "app|section|key" -> value
+    bool failSave = false;
+    static QString keyOf(const QString &a, const QString &s, const QString &k) { return a + '|' + s + '|' + k; }
+    QString read(const QString &app, const QString &section, const QString &key,
+                 const QString &defaultValue) override;
+    bool save(const QString &app, const QString &section, const QString &key,
+              const QString &value) override;
+};
+
+class Application : public platform::Application {
+public:
+    QString folder;
+    QString exe = QStringLiteral("ZephFreeOrvelle");
+    bool previous = false;
+    QList<int> ends;          // every end(code) asked for
+    QList<QWidget *> modals;  // windows run modally (shown, not waited for)
+    QString programFolder() override { return folder; }
+    QString exeName() override { return exe; }
+    bool previousInstance() override { return previous; }
+    void end(int code) override { ends << code; }
+    void runModal(QWidget *window) override;
+};
+
+class FileDialogs : public platform::FileDialogs {
+public:
+    QQueue<QString> openAnswers;   // empty string = cancelled
+    QQueue<QString> saveAnswers;
+    QList<platform::FileFilter> asked;
+    QString openFile(QWidget *, const platform::FileFilter &f) override;
+    QString saveFile(QWidget *, const platform::FileFilter &f) override;
+};
+
+// Prints to a PDF file in a temporary folder and keeps the printed text.
+class Printer : public platform::Printer {
+public:
+    bool available = true;
+    QStringList printedTexts;
+    QStringList pdfFiles;
+    QString folder;
+    bool print(QTextDocument &document, const QString &jobName) override;
+};
+
+class Internet : public platform::Internet {
+public:
+    bool online = true;
+    bool connected() override { return online; }
+};
+
+} // namespace fake
+
+class FakePlatform {
+public:
+    // programFolder: where the forms look for "cards", "pic" and the
+    // dictionaries; defaults to the build's program folder.
+    explicit FakePlatform(const QString &programFolder = QString());
+    ~FakePlatform();
+    FakePlatform(const FakePlatform &) = delete;
+    FakePlatform &operator=(const FakePlatform &) = delete;
+
+    fake::MessageBoxes *messages;
+    fake::WebOpener *web;
+    fake::Clock *clock;
+    fake::Random *random;
+    fake::Pauses *pauses;
+    fake::SettingsStore *settings;
+    fake::Application *app;
+    fake::FileDialogs *fileDialogs;
+    fake::Printer *printer;
+    fake::Internet *internet;
+
+    QTemporaryDir temp;   // scratch space for the test
+
+    // The build's program folder (with the generated pictures).
+    static QString builtProgramFolder();
+};
+
+// Unloads every loaded form and deletes them, so the next test starts clean.
+void unloadAllFormsForTest();
