@@ -34,6 +34,14 @@ const QStringList kMinorNames = {
     "Two of Pentacles",
 };
 
+// A meaning's sentences: split after a full stop, exclamation or question mark
+// followed by one or more blanks.
+QStringList sentencesOf(const QString &text)
+{
+    static const QRegularExpression end(QStringLiteral("(?<=[.!?]) +"));
+    return text.split(end, Qt::SkipEmptyParts);
+}
+
 CardEntry entryOf(int card)
 {
     const auto e = CardCatalogue::entry(card);
@@ -181,6 +189,76 @@ private slots:
         const QString upright = entryOf(6).upright;
         QVERIFY2(upright.startsWith("This signifies the beginning of a new journey. "),
                  qPrintable(upright));
+    }
+
+    // Every card reads as one short paragraph to the querent, each its own.
+    void everyMeaningIsOneParagraphOfItsOwn()
+    {
+        QCOMPARE(sentencesOf(entryOf(0).upright).size(), 6);
+        QCOMPARE(sentencesOf("One.  Two? Three! Four.").size(), 4);
+
+        QStringList problems;
+        QHash<QString, QStringList> owners;  // text -> "11 reversed", ...
+        int sentences = 0;
+        int toQuerent = 0;
+        for (int card = 0; card < CardCatalogue::kCount; ++card) {
+            const CardEntry e = entryOf(card);
+            for (bool reversed : {false, true}) {
+                const QString text = reversed ? e.reversed : e.upright;
+                const QString where = QString::number(card) + (reversed ? " reversed" : " upright");
+                owners[text] << where;
+                const QStringList parts = sentencesOf(text);
+                if (text.size() < 122 || text.size() > 344)
+                    problems << where + QString(": %1 characters").arg(text.size());
+                if (parts.size() < 3 || parts.size() > 8)
+                    problems << where + QString(": %1 sentences").arg(parts.size());
+                if (!text.endsWith('.'))
+                    problems << where + ": does not end with a full stop";
+                for (QChar c : text) {
+                    if (c.unicode() < 0x20 || c.unicode() > 0x7e) {
+                        problems << where + QString(": character %1").arg(c.unicode());
+                        break;
+                    }
+                }
+                if (reversed && owners[text].size() > 1)
+                    continue;  // a shared text counts once
+                for (const QString &sentence : parts) {
+                    ++sentences;
+                    if (sentence.startsWith("You ") || sentence.startsWith("Your "))
+                        ++toQuerent;
+                }
+            }
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+        QVERIFY2(2 * toQuerent > sentences,
+                 qPrintable(QString("%1 of %2 sentences begin with You or Your")
+                                .arg(toQuerent).arg(sentences)));
+
+        // Only the two shared reversed texts belong to more than one card.
+        QStringList shared;
+        for (auto it = owners.cbegin(); it != owners.cend(); ++it) {
+            if (it.value().size() > 1)
+                shared << it.value().join(" = ");
+        }
+        shared.sort();
+        QCOMPARE(shared, QStringList({"11 reversed = 20 reversed", "26 reversed = 27 reversed"}));
+        QCOMPARE(owners.size(), 154);
+
+        // No sentence of more than a few words is said twice, in one text or in two.
+        QHash<QString, QString> firstSaidIn;
+        QStringList repeats;
+        for (auto it = owners.cbegin(); it != owners.cend(); ++it) {
+            for (const QString &sentence : sentencesOf(it.key())) {
+                if (sentence.split(' ', Qt::SkipEmptyParts).size() < 4)
+                    continue;
+                const QString key = sentence.toLower();
+                if (firstSaidIn.contains(key))
+                    repeats << it.value().first() + " and " + firstSaidIn[key] + ": " + sentence;
+                else
+                    firstSaidIn.insert(key, it.value().first());
+            }
+        }
+        QVERIFY2(repeats.isEmpty(), qPrintable(repeats.join('\n')));
     }
 
     void faceFile_data()
