@@ -1,7 +1,23 @@
+#include "platform/Form.h"
+#include "shell/frmNagScreen.h"
+
 #include <QApplication>
+#include <unistd.h>
 
 int main(int argc, char *argv[])
 {
+    // The embedded browser's sandbox cannot start as root.
+    if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("ZephFreeOrvelle"));
+    QApplication::setOrganizationName(QStringLiteral("ZephOrvelle"));
+    // The program ends only through UnloadAllForms, never because the last
+    // window happened to close.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    // The start-up form is never shown: loading it runs the start-up road.
+    form<frmNagScreen>();
+    return app.exec();
 }

@@ -3,6 +3,8 @@
 #include "platform/Twips.h"
 
 #include <QCloseEvent>
+#include <QMenuBar>
+#include <QVBoxLayout>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -51,7 +53,7 @@ void Form::Show()
         mdiHost()(*this);
         return;
     }
-    QWidget::show();
+    showWindow();
     raise();
 }
 
@@ -105,9 +107,40 @@ void Form::setMdiRemover(std::function<void(Form &)> remover)
     mdiRemover() = std::move(remover);
 }
 
+void Form::ensureFrame()
+{
+    if (m_client)
+        return;
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("client"));
+    layout->addWidget(m_client, 1);
+}
+
+QWidget *Form::client()
+{
+    ensureFrame();
+    return m_client;
+}
+
+QMenuBar *Form::menuBar()
+{
+    ensureFrame();
+    if (!m_menuBar) {
+        m_menuBar = new QMenuBar(this);
+        static_cast<QVBoxLayout *>(layout())->setMenuBar(m_menuBar);
+    }
+    return m_menuBar;
+}
+
 void Form::setClientSizeTw(int widthTw, int heightTw)
 {
-    resize(twips::px(widthTw), twips::px(heightTw));
+    // A fixed single border: the window takes the size of its client area.
+    client()->setFixedSize(twips::px(widthTw), twips::px(heightTw));
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
 }
 
 void Form::centreOnScreen()

@@ -16,6 +16,8 @@
 
 #include <functional>
 
+class QMenuBar;
+
 class Form : public QWidget
 {
     Q_OBJECT
@@ -47,9 +49,16 @@ public:
     // Used by form<T>(): registers the new instance and runs its load event.
     void runLoad();
 
+    // The designed client area, where controls are placed in twips, and the
+    // menu bar above it (created on first use).
+    QWidget *client();
+    QMenuBar *menuBar();
+
 protected:
     virtual void Form_Load() {}
     virtual void Form_Unload(bool &cancel) { Q_UNUSED(cancel); }
+    // How a modeless Show puts the window on screen (the main window maximises).
+    virtual void showWindow() { QWidget::show(); }
 
     // Sets the client area in twips and, optionally, centres the window.
     void setClientSizeTw(int widthTw, int heightTw);
@@ -58,6 +67,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void ensureFrame();
+    QWidget *m_client = nullptr;
+    QMenuBar *m_menuBar = nullptr;
     bool m_loaded = false;
     bool m_unloading = false;
 };

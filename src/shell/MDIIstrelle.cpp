@@ -1,0 +1,307 @@
+#include "shell/MDIIstrelle.h"
+#include "platform/Controls.h"
+#include "platform/Twips.h"
+#include "shell/BrandTexts.h"
+#include "shell/Icons.h"
+#include "shell/WebPages.h"
+#include "shell/frmAbout.h"
+#include "shell/frmMain.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// Child forms show inside the main window.
+const bool g_mdiHostInstalled = [] {
+    Form::setMdiHost([](Form &child) {
+        MDIIstrelle &m = form<MDIIstrelle>();
+        m.addChild(child);
+        m.Show();
+    });
+    Form::setMdiRemover([](Form &child) {
+        if (isLoaded<MDIIstrelle>())
+            form<MDIIstrelle>().removeChild(child);
+    });
+    return true;
+}();
+
+QWidget *panel(QWidget *parent, const QColor &colour = QColor())
+{
+    auto *w = new QWidget(parent);
+    if (colour.isValid())
+        colours::paint(w, colour);
+    return w;
+}
+
+QLabel *stripLabel(const QString &text, QWidget *parent, double l, double t, double w, double h)
+{
+    auto *label = new QLabel(text, parent);
+    label->setFont(twips::verdana(8.25, true));
+    twips::place(label, l, t, w, h);
+    return label;
+}
+
+QLineEdit *stripBox(QWidget *parent, double l, double t, double w, double h)
+{
+    auto *box = new QLineEdit(QStringLiteral("aa"), parent);
+    box->setReadOnly(true);
+    box->setFont(twips::verdana(8.25));
+    colours::paint(box, parent->palette().color(QPalette::Button));
+    twips::place(box, l, t, w, h);
+    return box;
+}
+
+} // namespace
+
+MDIIstrelle::MDIIstrelle()
+{
+    (void)g_mdiHostInstalled;
+    setWindowTitle(QStringLiteral("Zeph Orvelle v1.30"));
+    setWindowIcon(QIcon(icons::program()));
+    QWidget *c = client();
+    auto *outer = new QVBoxLayout(c);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+
+    // --- toolbar -------------------------------------------------------------
+    TB = new QToolBar(c);
+    TB->setIconSize(QSize(24, 24));
+    TB->setFixedHeight(twips::px(540));
+    const QStyle::StandardPixmap pixmaps[6] = {QStyle::SP_ArrowBack, QStyle::SP_ArrowForward,
+                                               QStyle::SP_BrowserStop, QStyle::SP_BrowserReload,
+                                               QStyle::SP_DirHomeIcon, QStyle::SP_FileDialogContentsView};
+    const char *keys[6] = {"Back", "Forward", "Stop", "Refresh", "Home", "Search"};
+    for (int i = 0; i < 6; ++i) {
+        QAction *a = TB->addAction(style()->standardIcon(pixmaps[i]), QString::fromLatin1(keys[i]));
+        a->setData(QString::fromLatin1(keys[i]));
+        a->setObjectName(QString::fromLatin1(keys[i]));
+        TBButtons << a;
+    }
+    auto *ads = new QWidget(TB);
+    ads->setFixedSize(twips::px(11500), twips::px(540));
+    Label61 = new ClickLabel(brand::kForumText, ads);
+    twips::place(Label61, 0, 0, 6525, 465);
+    Label61->setFont(twips::verdana(8.25, false, true));
+    Label61->setAlignment(Qt::AlignCenter);
+    Label61->setWordWrap(true);
+    colours::paint(Label61, QColor(), Qt::blue);
+    Label61->setLink(true);
+    Label4 = new ClickLabel(QStringLiteral("Zeph Free Myrrowin"), ads);
+    Label4->setAutoFillBackground(true);
+    colours::paint(Label4, Qt::red);
+    Label4->setAlignment(Qt::AlignCenter);
+    twips::place(Label4, 6600, 60, 2200, 375);
+    Label4->setCursor(Qt::PointingHandCursor);
+    Label9 = new QLabel(QStringLiteral("Place you ad here permanently"), ads);
+    twips::place(Label9, 8900, 0, 3015, 255);
+    Label10 = new QLabel(QStringLiteral("write to ads@quorvale.example"), ads);
+    twips::place(Label10, 8900, 240, 3015, 255);
+    TB->addWidget(ads);
+    outer->addWidget(TB);
+
+    // --- querent strip -------------------------------------------------------
+    picTopTarotReading = panel(c);
+    picTopTarotReading->setFixedHeight(twips::px(915));
+    lblName = stripLabel(QStringLiteral("Name"), picTopTarotReading, 120, 90, 855, 255);
+    txtName = stripBox(picTopTarotReading, 1110, 90, 2655, 285);
+    lblDOB = stripLabel(QStringLiteral("Date of Birth"), picTopTarotReading, 3990, 60, 1455, 255);
+    txtDOB = stripBox(picTopTarotReading, 5430, 60, 1935, 285);
+    lblCountry = stripLabel(QStringLiteral("Country"), picTopTarotReading, 7380, 60, 855, 255);
+    txtCountry = stripBox(picTopTarotReading, 8370, 60, 2445, 285);
+    lblQ = stripLabel(QStringLiteral("Question"), picTopTarotReading, 90, 450, 855, 255);
+    txtQ = new QPlainTextEdit(QStringLiteral("aa"), picTopTarotReading);
+    txtQ->setReadOnly(true);
+    txtQ->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtQ->setFont(twips::verdana(8.25));
+    twips::place(txtQ, 1110, 420, 7485, 375);
+    cmdSave = new QPushButton(QStringLiteral("&Save"), picTopTarotReading);
+    cmdSave->setFont(twips::verdana(8.25, true));
+    twips::place(cmdSave, 9720, 240, 1695, 375);
+    cmdPrint = new QPushButton(QStringLiteral("&Print"), picTopTarotReading);
+    cmdPrint->setFont(twips::verdana(8.25, true));
+    twips::place(cmdPrint, 11520, 240, 1695, 375);
+    outer->addWidget(picTopTarotReading);
+
+    picTop = panel(c);
+    picTop->setFixedHeight(twips::px(645));
+    outer->addWidget(picTop);
+
+    // --- middle: search panel, child windows, reading panel -------------------
+    auto *middle = new QHBoxLayout;
+    middle->setSpacing(0);
+    outer->addLayout(middle, 1);
+
+    picLeft = panel(c);
+    picLeft->setFixedWidth(twips::px(2925));
+    optWildCard = new QRadioButton(QStringLiteral("Use WildCard (*)"), picLeft);
+    twips::place(optWildCard, 90, 0, 2205, 315);
+    optExact = new QRadioButton(QStringLiteral("Exact Search"), picLeft);
+    twips::place(optExact, 90, 255, 2205, 315);
+    optExact->setChecked(true);
+    optGoogle = new QRadioButton(QStringLiteral("Google Search"), picLeft);
+    twips::place(optGoogle, 90, 540, 2205, 315);
+    Label1 = new QLabel(QStringLiteral("Type in the Key&word to find:"), picLeft);
+    Label1->adjustSize();
+    twips::move(Label1, 120, 840);
+    txtKey = new QLineEdit(picLeft);
+    twips::place(txtKey, 60, 1110, 2775, 375);
+    Label1->setBuddy(txtKey);
+    cmdSearch = new QPushButton(QStringLiteral("&Search"), picLeft);
+    twips::place(cmdSearch, 60, 1500, 2775, 435);
+    lstKeys = new QTreeWidget(picLeft);
+    lstKeys->setColumnCount(1);
+    lstKeys->setHeaderLabels({QStringLiteral("Keywords")});
+    lstKeys->setRootIsDecorated(false);
+    twips::place(lstKeys, 60, 1920, 2775, 6225);
+    cmdDisplay = new QPushButton(QStringLiteral("&Display"), picLeft);
+    twips::place(cmdDisplay, 60, 8160, 2775, 435);
+    middle->addWidget(picLeft);
+
+    mdiArea = new QMdiArea(c);
+    mdiArea->setBackground(palette().color(QPalette::Button));
+    mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    middle->addWidget(mdiArea, 1);
+
+    picRight1 = panel(c);
+    picRight1->setFixedWidth(twips::px(3735));
+    auto *right = new QVBoxLayout(picRight1);
+    right->setContentsMargins(0, 0, twips::px(90), 0);
+    rtbDisp1 = new QTextEdit(picRight1);
+    rtbDisp1->setFont(twips::verdana(8.5));
+    rtbDisp1->setPlainText(QStringLiteral("RichTextBox1"));
+    right->addWidget(rtbDisp1);
+    rtb1 = new QTextEdit(picRight1);
+    rtb1->hide();
+    middle->addWidget(picRight1);
+
+    // --- bottom bar ------------------------------------------------------------
+    picBottom = panel(c);
+    picBottom->setFixedHeight(twips::px(525));
+    lblFullBrand = new ClickLabel(brand::kFullBrandText, picBottom);
+    lblCobrand = new ClickLabel(brand::kCobrandText, picBottom);   // later: the one seen
+    for (ClickLabel *l : {lblFullBrand, lblCobrand}) {
+        twips::place(l, 60, 0, 9105, 615);
+        l->setFont(twips::verdana(8.25, true, true));
+        l->setWordWrap(true);
+        colours::paint(l, palette().color(QPalette::Window), Qt::blue);
+        l->setLink(true);
+    }
+    cmdExit = new QPushButton(QStringLiteral("E&xit"), picBottom);
+    twips::place(cmdExit, 14040, 70, 990, 360);
+    outer->addWidget(picBottom);
+
+    // --- menus ---------------------------------------------------------------
+    QMenuBar *bar = menuBar();
+    mnuFile = bar->addMenu(QStringLiteral("&File"));
+    mnuUpdate = mnuFile->addAction(QStringLiteral("&Update"));
+    mnuUpdate->setVisible(false);   // never offered
+    mnuFile->addSeparator()->setVisible(false);
+    mnuExit = mnuFile->addAction(QStringLiteral("E&xit"), this, [this] { Unload(); });
+    mnuHelp = bar->addMenu(QStringLiteral("&Help"));
+    mnuOnline = mnuHelp->addAction(QStringLiteral("&Online Help"), this, [] { GoToHelpWebPage(); });
+    mnuVisit = mnuHelp->addAction(QStringLiteral("&Visit Us Online"), this, [] { GoToHomePage(); });
+    mnuHelp->addSeparator();
+    mnuUpdateSoftware = mnuHelp->addAction(QStringLiteral("Check for Software &Update"), this,
+                                           [] { GoToDownloadWebPage(); });
+    mnuHelp->addSeparator();
+    mnuAbout = mnuHelp->addAction(QStringLiteral("&About Software"), this, [] { form<frmAbout>().ShowModal(); });
+    mnuMakeMoney = bar->addAction(QStringLiteral("Make Money &Online"));
+    mnuMakeMoney->setVisible(false);   // never offered
+    connect(mnuMakeMoney, &QAction::triggered, this, [] { GoToFullBrandPage(); });
+
+    connect(cmdExit, &QPushButton::clicked, mnuExit, &QAction::trigger);
+    connect(lblCobrand, &ClickLabel::clicked, this, [] { GoToCoBrandPage(); });
+    connect(lblFullBrand, &ClickLabel::clicked, this, [] { GoToFullBrandPage(); });
+    connect(Label4, &ClickLabel::clicked, this, [] { GoToHomePage(); });
+    connect(Label61, &ClickLabel::clicked, this, [] { GoToHomePage(); });
+
+    resize(twips::px(15120), twips::px(7875) + menuBar()->sizeHint().height());
+}
+
+void MDIIstrelle::showWindow()
+{
+    showMaximized();
+}
+
+void MDIIstrelle::resizeEvent(QResizeEvent *e)
+{
+    Form::resizeEvent(e);
+    MDIForm_Resize();
+}
+
+void MDIIstrelle::MDIForm_Resize()
+{
+    const double outerHeight = twips::tw(frameGeometry().height());
+    const double outerWidth = twips::tw(frameGeometry().width());
+
+    // A length that would come out negative leaves its control as it was.
+    const double listHeight = outerHeight - 4850;
+    if (listHeight >= 0)
+        lstKeys->resize(lstKeys->width(), twips::px(listHeight));
+    cmdDisplay->move(cmdDisplay->x(), lstKeys->y() + lstKeys->height());
+    cmdDisplay->resize(cmdDisplay->width(), twips::px(500));
+
+    const int left = 0;   // the search panel's own left edge
+    for (QWidget *w : {static_cast<QWidget *>(txtKey), static_cast<QWidget *>(lstKeys),
+                       static_cast<QWidget *>(cmdSearch), static_cast<QWidget *>(cmdDisplay)})
+        w->move(left, w->y());
+    const double panelWidth = twips::width(picLeft);
+    if (panelWidth - 75 >= 0)
+        txtKey->resize(twips::px(panelWidth - 75), txtKey->height());
+    if (panelWidth - 50 >= 0)
+        for (QWidget *w : {static_cast<QWidget *>(lstKeys), static_cast<QWidget *>(cmdSearch),
+                           static_cast<QWidget *>(cmdDisplay)})
+            w->resize(twips::px(panelWidth - 50), w->height());
+
+    const double exitLeft = outerWidth - twips::width(cmdExit) - 300;
+    if (exitLeft >= 0)
+        cmdExit->move(twips::px(exitLeft), cmdExit->y());
+}
+
+void MDIIstrelle::addChild(Form &child)
+{
+    QMdiSubWindow *sub = qobject_cast<QMdiSubWindow *>(child.parentWidget());
+    if (!sub) {
+        sub = mdiArea->addSubWindow(&child);
+        sub->setWindowIcon(child.windowIcon());
+    }
+    child.QWidget::show();
+    sub->show();
+    mdiArea->setActiveSubWindow(sub);
+}
+
+void MDIIstrelle::removeChild(Form &child)
+{
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(child.parentWidget())) {
+        mdiArea->removeSubWindow(sub);
+        child.setParent(nullptr);
+        sub->deleteLater();
+    }
+}
+
+void MDIIstrelle::Form_Unload(bool &)
+{
+    // The child windows go with the frame, each running its own unload.
+    const auto subs = mdiArea->subWindowList();
+    for (QMdiSubWindow *sub : subs)
+        if (auto *f = qobject_cast<Form *>(sub->widget()))
+            f->Unload();
+    form<frmMain>().Show();
+}
