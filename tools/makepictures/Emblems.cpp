@@ -239,7 +239,7 @@ void temperance(const Ink &ink)
 {
     ground(ink, 100, Role::Green, 3);
     ink.shape(QPainterPath(ellipse({50, 110}, 40, 8)), Role::Blue);
-    sunDisc(ink, {80, 92}, 5, 10, false);
+    sunDisc(ink, {88, 96}, 5, 10, false);
     // Wings.
     for (int s : {-1, 1}) {
         const QPainterPath wing = geo::lobe({50, 50}, {50.0 + s * 20, 10}, {50.0 + s * 44, 4}, {50.0 + s * 48, 20},
@@ -248,20 +248,25 @@ void temperance(const Ink &ink)
         for (int f = 0; f < 4; ++f)
             ink.outline(line({50.0 + s * (14 + f * 8), 48.0 - f * 4}, {50.0 + s * (24 + f * 6), 24.0 - f * 2}), 0.6);
     }
-    // Two cups and the stream between them.
+    // The angel in a white robe, the sign on the breast a triangle in a square.
+    QPainterPath robe = polygon({{43, 42}, {57, 42}, {66, 104}, {34, 104}});
+    ink.shape(robe, Role::White);
+    ink.hatch(polygon({{52, 42}, {57, 42}, {66, 104}, {56, 104}}), 80, 2.2);
+    ink.shape(circle({50, 34}, 7), Role::Skin);
+    ink.shape(geo::star({50, 22}, 4.5, 2, 8), Role::Gold);
+    ink.shape(rect(44.5, 50, 11, 11), Role::White);
+    ink.shape(polygon({{50, 52}, {54.5, 59.5}, {45.5, 59.5}}), Role::Gold);
+    // Two cups and the stream poured from one into the other.
     QPainterPath stream;
-    stream.moveTo(36, 44);
-    stream.cubicTo(48, 50, 58, 64, 62, 74);
-    ink.stroke(stream, 3, ink.woodcut() ? ink.colour(Role::Blue) : QColor(0x8F, 0xC6, 0xF0));
+    stream.moveTo(34, 52);
+    stream.cubicTo(46, 56, 60, 66, 68, 78);
+    ink.stroke(stream, 2.6, ink.woodcut() ? ink.colour(Role::Blue) : QColor(0x8F, 0xC6, 0xF0));
     ink.p.save();
-    ink.p.translate(32, 42);
-    ink.p.rotate(-35);
-    pips::draw(ink, Suit::Cups, {0, 0}, 20);
+    ink.p.translate(27, 56);
+    ink.p.rotate(60);
+    pips::draw(ink, Suit::Cups, {0, 0}, 18);
     ink.p.restore();
-    pips::draw(ink, Suit::Cups, {64, 82}, 20);
-    // The sign on the breast: a triangle in a square.
-    ink.shape(rect(43, 56, 14, 14), Role::White);
-    ink.shape(polygon({{50, 58}, {56, 68}, {44, 68}}), Role::Gold);
+    pips::draw(ink, Suit::Cups, {70, 86}, 18);
 }
 
 void fool(const Ink &ink)

@@ -204,14 +204,50 @@ void drawMajor(const Ink &ink, const QRectF &field, const Emblem &e)
     ink.p.restore();
 }
 
+// Curling sprigs in the corners of a woodcut pip card.
+void sprigs(const Ink &ink, const QRectF &field)
+{
+    const QPointF corners[] = {field.topLeft(), field.topRight(), field.bottomLeft(), field.bottomRight()};
+    for (int i = 0; i < 4; ++i) {
+        const qreal sx = i % 2 ? -1 : 1, sy = i < 2 ? 1 : -1;
+        const QPointF o = corners[i];
+        auto at = [&](qreal x, qreal y) { return o + QPointF(sx * x, sy * y); };
+        QPainterPath stem(at(3, 3));
+        stem.cubicTo(at(16, 4), at(20, 14), at(14, 20));
+        ink.stroke(stem, 1.1, Role::Green);
+        ink.shape(geo::lobe(at(10, 6), at(12, 0), at(20, 0), at(24, 4), at(20, 8), at(14, 9)), Role::Green);
+        ink.shape(geo::lobe(at(17, 12), at(24, 12), at(26, 18), at(24, 24), at(20, 20), at(18, 16)), Role::Blue);
+        ink.shape(geo::circle(at(13, 21), 2.8), Role::Red);
+        ink.shape(geo::circle(at(13, 21), 1.1), Role::Gold);
+    }
+}
+
 void drawMinor(const Ink &ink, const QRectF &field, const Minor &m)
 {
     QPainter &p = ink.p;
-    if (!ink.woodcut()) {
-        QRadialGradient g(field.center(), field.height() * 0.7);
-        g.setColorAt(0, QColor(0xFF, 0xFC, 0xF2));
-        g.setColorAt(1, suitTint(m.suit));
+    if (ink.woodcut()) {
+        sprigs(ink, field);
+    } else {
+        // A pale sky over far hills, tinted by the suit.
+        QLinearGradient g(field.topLeft(), field.bottomLeft());
+        g.setColorAt(0, suitTint(m.suit));
+        g.setColorAt(0.75, QColor(0xFF, 0xFC, 0xF2));
         p.fillRect(field, g);
+        QPainterPath hills;
+        hills.moveTo(field.left(), field.bottom() - 22);
+        hills.cubicTo(field.left() + 30, field.bottom() - 34, field.left() + 60, field.bottom() - 14, field.center().x() + 10,
+                      field.bottom() - 24);
+        hills.cubicTo(field.right() - 30, field.bottom() - 32, field.right() - 10, field.bottom() - 26, field.right(),
+                      field.bottom() - 28);
+        hills.lineTo(field.bottomRight());
+        hills.lineTo(field.bottomLeft());
+        hills.closeSubpath();
+        QLinearGradient hg(0, field.bottom() - 34, 0, field.bottom());
+        hg.setColorAt(0, QColor(0xB8, 0xD0, 0xA8));
+        hg.setColorAt(1, QColor(0x8C, 0xB0, 0x7C));
+        p.setPen(Qt::NoPen);
+        p.setBrush(hg);
+        p.drawPath(hills);
     }
     if (m.court != Court::None) {
         // A court card: its emblem above, its suit below, on a little ground.

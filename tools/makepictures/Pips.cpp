@@ -66,7 +66,7 @@ void coin(const Ink &ink, QPointF c, qreal h)
 void sword(const Ink &ink, QPointF c, qreal h)
 {
     const qreal x = c.x(), y = c.y();
-    const qreal bw = 0.055 * h;
+    const qreal bw = 0.075 * h;
     QPainterPath blade = geo::polygon({{x, y - 0.5 * h},
                                        {x + bw, y - 0.4 * h},
                                        {x + bw, y + 0.17 * h},
@@ -74,8 +74,8 @@ void sword(const Ink &ink, QPointF c, qreal h)
                                        {x - bw, y - 0.4 * h}});
     ink.shape(blade, ink.woodcut() ? ink.colour(Role::White) : QColor(0xD8, 0xDE, 0xE6));
     ink.outline(geo::line(QPointF(x, y - 0.42 * h), QPointF(x, y + 0.15 * h)), 0.4);
-    ink.shape(geo::rounded(x - 0.2 * h, y + 0.17 * h, 0.4 * h, 0.05 * h, 0.02 * h), Role::Gold);
-    ink.shape(geo::rect(x - 0.03 * h, y + 0.22 * h, 0.06 * h, 0.17 * h),
+    ink.shape(geo::rounded(x - 0.22 * h, y + 0.16 * h, 0.44 * h, 0.065 * h, 0.025 * h), Role::Gold);
+    ink.shape(geo::rect(x - 0.04 * h, y + 0.225 * h, 0.08 * h, 0.165 * h),
               ink.woodcut() ? ink.colour(Role::Red) : ink.colour(Role::Brown));
     ink.shape(geo::circle(QPointF(x, y + 0.43 * h), 0.05 * h), Role::Gold);
 }
@@ -86,7 +86,7 @@ void wand(const Ink &ink, QPointF c, qreal h)
     QTransform t;
     t.translate(x, y);
     t.rotate(12);
-    const qreal w = 0.05 * h;
+    const qreal w = 0.065 * h;
     QPainterPath rod;
     rod.moveTo(-w * 0.8, -0.48 * h);
     rod.lineTo(w * 0.8, -0.48 * h);

@@ -40,7 +40,9 @@ QPointF numberPoint(const QList<Placed> &cards, int k)
 {
     const QRectF b = cards[k].box;
     const bool tall = b.height() >= b.width();
-    for (qreal f : {0.5, 0.8, 0.2, 0.9, 0.1}) {
+    // A card lying across another shows its number toward its free end.
+    const QList<qreal> tries = tall ? QList<qreal>{0.5, 0.8, 0.2, 0.9, 0.1} : QList<qreal>{0.8, 0.5, 0.2};
+    for (qreal f : tries) {
         const QPointF c = tall ? QPointF(b.center().x(), b.top() + f * b.height())
                                : QPointF(b.left() + f * b.width(), b.center().y());
         bool covered = false;
