@@ -1,6 +1,8 @@
 #include "shell/MDIIstrelle.h"
 #include "platform/Controls.h"
 #include "platform/Twips.h"
+#include "reading/PrintedReport.h"
+#include "reading/ReadingFile.h"
 #include "shell/BrandTexts.h"
 #include "shell/Icons.h"
 #include "shell/WebPages.h"
@@ -227,6 +229,8 @@ MDIIstrelle::MDIIstrelle()
     connect(mnuMakeMoney, &QAction::triggered, this, [] { GoToFullBrandPage(); });
 
     connect(cmdExit, &QPushButton::clicked, mnuExit, &QAction::trigger);
+    connect(cmdSave, &QPushButton::clicked, this, [this] { SaveReading(this); });
+    connect(cmdPrint, &QPushButton::clicked, this, [this] { PrintReport(*rtbDisp1, *rtb1); });
     connect(lblCobrand, &ClickLabel::clicked, this, [] { GoToCoBrandPage(); });
     connect(lblFullBrand, &ClickLabel::clicked, this, [] { GoToFullBrandPage(); });
     connect(Label4, &ClickLabel::clicked, this, [] { GoToHomePage(); });
