@@ -1,6 +1,7 @@
 #include "shell/frmMain.h"
 #include "platform/Controls.h"
 #include "platform/Twips.h"
+#include "reading/frmVelquenTarotOpen.h"
 #include "shell/BrandTexts.h"
 #include "shell/Icons.h"
 #include "shell/MDIIstrelle.h"
@@ -150,6 +151,7 @@ void frmMain::cmdSelectOption_Click(int index)
     case 1:
         break;
     case 3: {
+        form<frmVelquenTarotOpen>().Show();
         MDIIstrelle &m = form<MDIIstrelle>();
         m.picTopTarotReading->setVisible(true);
         m.picRight1->setVisible(true);

@@ -1,0 +1,327 @@
+#include "reading/frmVelquenTarot.h"
+#include "platform/Platform.h"
+#include "platform/Twips.h"
+#include "reading/SpreadCatalogue.h"
+#include "reading/TarotArt.h"
+#include "reading/frmVelquenTarotFront.h"
+#include "shell/BrandTexts.h"
+#include "shell/Icons.h"
+#include "shell/MDIIstrelle.h"
+#include "shell/WebPages.h"
+#include "shell/frmAbout.h"
+#include "shell/frmMain.h"
+#include "shell/frmNagScreen.h"
+#include "shell/frmNagScreen2.h"
+
+#include <QGuiApplication>
+#include <QMdiSubWindow>
+#include <QScreen>
+
+namespace {
+
+QLabel *boldLabel(const QString &text, QWidget *parent, double l, double t, double w, double h)
+{
+    auto *label = new QLabel(text, parent);
+    label->setFont(twips::verdana(8.25, true));
+    twips::place(label, l, t, w, h);
+    return label;
+}
+
+QLineEdit *querentBox(QWidget *parent, double l, double t, double w, double h)
+{
+    auto *box = new QLineEdit(QStringLiteral("aa"), parent);
+    box->setFont(twips::verdana(8.25));
+    twips::place(box, l, t, w, h);
+    return box;
+}
+
+QPushButton *button(const QString &caption, QWidget *parent, double l, double t)
+{
+    auto *b = new QPushButton(caption, parent);
+    twips::place(b, l, t, 1575, 375);
+    b->setFont(twips::verdana(8.25));
+    colours::paint(b, QColor(255, 224, 192), Qt::black);
+    return b;
+}
+
+// Sets a flag for the life of a handler.
+struct Pressed {
+    bool &flag;
+    explicit Pressed(bool &f) : flag(f) { flag = true; }
+    ~Pressed() { flag = false; }
+};
+
+} // namespace
+
+frmVelquenTarot::frmVelquenTarot()
+{
+    setWindowTitle(QStringLiteral("Zeph Velquen"));
+    setWindowIcon(QIcon(icons::tool(3)));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    QWidget *c = client();
+    auto *background = new QLabel(c);
+    background->setPixmap(tarotart::collage());
+    twips::place(background, 0, 0, 9000, 6195);
+    background->setScaledContents(true);
+    c->setFont(twips::verdana(8.25));
+
+    Label6 = new ClickLabel(brand::kForumText, c);
+    twips::place(Label6, 1710, 30, 5460, 465);
+    Label6->setFont(twips::verdana(8.25, false, true));
+    Label6->setWordWrap(true);
+    Label6->setAlignment(Qt::AlignCenter);
+    colours::paint(Label6, Qt::white, Qt::blue);
+    Label6->setCursor(Qt::PointingHandCursor);
+
+    lblName = boldLabel(QStringLiteral("Name"), c, 120, 480, 555, 195);
+    txtName = querentBox(c, 1020, 480, 1695, 285);
+    lblDOB = boldLabel(QStringLiteral("Date of Birth"), c, 2760, 495, 1230, 195);
+    txtDOB = querentBox(c, 4200, 480, 1575, 285);
+    lblCountry = boldLabel(QStringLiteral("Country"), c, 6000, 495, 765, 195);
+    txtCountry = querentBox(c, 6960, 480, 1575, 285);
+    lblQ = boldLabel(QStringLiteral("Question"), c, 120, 1065, 855, 255);
+    txtQ = new QPlainTextEdit(QStringLiteral("aa"), c);
+    twips::place(txtQ, 1200, 960, 3975, 495);
+    txtQ->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtQ->setTabChangesFocus(true);
+    colours::paint(txtQ, QColor(), Qt::blue);
+
+    Label4 << boldLabel(QStringLiteral("Select Deck"), c, 5280, 960, 1140, 195)
+           << boldLabel(QStringLiteral("Select Spread"), c, 5280, 1620, 1350, 195);
+    for (QLabel *l : Label4)
+        colours::paint(l, QColor(), Qt::red);
+    cboCards = new QComboBox(c);
+    twips::place(cboCards, 5280, 1230, 3495, 315);
+    lstOption = new QListWidget(c);
+    twips::place(lstOption, 5280, 1890, 3495, 1230);
+    lstOption->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    txtDisp = new QPlainTextEdit(c);
+    twips::place(txtDisp, 120, 1530, 2775, 3735);
+    txtDisp->setFont(twips::verdana(8.25, true));
+    txtDisp->setReadOnly(true);
+    txtDisp->setTabChangesFocus(true);
+    pctCard = new QLabel(c);
+    twips::place(pctCard, 3000, 1530, 2175, 3735);
+    pctCard->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    colours::paint(pctCard, palette().color(QPalette::Button));
+
+    frmArcane = new QGroupBox(QStringLiteral("Select One Option"), c);
+    twips::place(frmArcane, 5280, 3210, 3495, 615);
+    colours::paint(frmArcane, palette().color(QPalette::Button));
+    chkHA = new QCheckBox(QStringLiteral("Major Arcana"), frmArcane);
+    twips::place(chkHA, 240, 240, 1455, 255);
+    chkLA = new QCheckBox(QStringLiteral("Minor Arcana"), frmArcane);
+    twips::place(chkLA, 1800, 240, 1455, 255);
+    chkRev = new QCheckBox(QStringLiteral("Allow Reverse Cards"), c);
+    twips::place(chkRev, 6000, 3990, 225, 195);
+    chkRev->setChecked(true);
+    Label3 = boldLabel(QStringLiteral("Allow Reverse Cards"), c, 6300, 3990, 1995, 195);
+    Label3->setBuddy(chkRev);
+
+    cmdManual = button(QStringLiteral("Manual"), c, 5430, 4410);
+    cmdAuto = button(QStringLiteral("AutoCast"), c, 7200, 4410);
+    cmdBack = button(QStringLiteral("Back"), c, 5430, 4890);
+    cmdCancel = button(QStringLiteral("Exit"), c, 7200, 4890);
+
+    fraFullBrand = new QGroupBox(c);
+    twips::place(fraFullBrand, 0, 5400, 8865, 855);
+    colours::paint(fraFullBrand, Qt::white);
+    lblCobrand = new QLabel(brand::kCobrandText, fraFullBrand);
+    twips::place(lblCobrand, 120, 165, 8625, 615);
+    lblFullBrand = new QLabel(brand::kFullBrandText, fraFullBrand);
+    twips::place(lblFullBrand, 120, 160, 8625, 615);
+    for (QLabel *l : {lblCobrand, lblFullBrand}) {
+        l->setFont(twips::verdana(8.25, true, true));
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignCenter);
+        colours::paint(l, Qt::white, Qt::blue);
+    }
+
+    picMessage = new QFrame(c);
+    twips::place(picMessage, 1860, 1860, 5295, 975);
+    colours::paint(picMessage, Qt::red);
+    Label1 = new QLabel(QStringLiteral("Please Wait ..."), picMessage);
+    twips::place(Label1, 60, 60, 5175, 840);
+    Label1->setFont(twips::verdana(14.25, true));
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    colours::paint(Label1, Qt::white, Qt::blue);
+    Label2 = new QLabel(QStringLiteral("Zeph Free Velquen is generating the Tarot result...."), picMessage);
+    twips::place(Label2, 90, 360, 5115, 555);
+    Label2->setFont(twips::verdana(9.75));
+    Label2->setAlignment(Qt::AlignCenter);
+    Label2->setWordWrap(true);
+    colours::paint(Label2, Qt::white, Qt::blue);
+    picMessage->hide();
+
+    QWidget *order[] = {txtName, txtDOB, txtCountry, txtQ, cboCards, lstOption, chkHA, chkLA, chkRev,
+                        cmdManual, cmdAuto, cmdBack, cmdCancel};
+    for (std::size_t k = 1; k < std::size(order); ++k)
+        setTabOrder(order[k - 1], order[k]);
+
+    // The File menu is never offered: it is left out.
+    QMenuBar *bar = menuBar();
+    mnuHelp = bar->addMenu(QStringLiteral("&Help"));
+    mnuOnline = mnuHelp->addAction(QStringLiteral("&Online Help"), this, [] { GoToHelpWebPage(); });
+    mnuVisit = mnuHelp->addAction(QStringLiteral("&Visit Us Online"), this, [] { GoToHomePage(); });
+    mnuHelp->addSeparator();
+    mnuUpdate = mnuHelp->addAction(QStringLiteral("Check for Software &Update"), this, [] { GoToDownloadWebPage(); });
+    mnuHelp->addSeparator();
+    mnuSoftware = mnuHelp->addAction(QStringLiteral("&About Software"), this, [] { form<frmAbout>().ShowModal(); });
+    mnuMakeMoney = mnuHelp->addAction(QStringLiteral("Make Money &Online"), this, [] { GoToFullBrandPage(); });
+    mnuMakeMoney->setVisible(false);   // never offered
+
+    connect(Label6, &ClickLabel::clicked, this, [] { GoToHomePage(); });
+    connect(cboCards, &QComboBox::currentIndexChanged, this, [this] { cboCards_Click(); });
+    // Ticking a box in code runs its handler too, as a click does.
+    connect(chkHA, &QCheckBox::toggled, this, [this] { chkHA_Click(); });
+    connect(chkLA, &QCheckBox::toggled, this, [this] { chkLA_Click(); });
+    connect(lstOption, &QListWidget::currentRowChanged, this, [this] { lstOption_Click(); });
+    connect(cmdAuto, &QPushButton::clicked, this, [this] { cmdAuto_Click(); });
+    connect(cmdManual, &QPushButton::clicked, this, [this] { cmdManual_Click(); });
+    connect(cmdBack, &QPushButton::clicked, this, [this] { cmdBack_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+
+    setClientSizeTw(8880, 6195);
+    centreOnScreen();
+}
+
+void frmVelquenTarot::Form_Load()
+{
+    cboCards->addItem(QStringLiteral("Rider Waite Tarot Deck"));
+    cboCards->addItem(QStringLiteral("Marseilles Tarot Deck"));
+    cboCards->setCurrentIndex(0);
+    gDeckLetter = QStringLiteral("r");
+    ResetReadingState();
+    txtQ->setPlainText(QStringLiteral("Question: ") + form<frmVelquenTarotFront>().strQ);
+    for (const SpreadEntry &spread : SpreadCatalogue::entries())
+        lstOption->addItem(spread.listName);
+    if (const SpreadEntry *first = SpreadCatalogue::byIndex(0))
+        txtDisp->setPlainText(first->description);
+    showPicture(SpreadCatalogue::pictureFile(platform::app().programFolder(), 0));
+    lstOption->setCurrentRow(0);
+}
+
+void frmVelquenTarot::Form_Unload(bool &)
+{
+    if (!autoPressed && !manualPressed)
+        form<frmMain>().Show();
+}
+
+void frmVelquenTarot::cboCards_Click()
+{
+    gDeckLetter = cboCards->currentIndex() == 0 ? QStringLiteral("r") : QStringLiteral("m");
+}
+
+void frmVelquenTarot::chkHA_Click()
+{
+    if (chkHA->isChecked() && chkLA->isChecked())
+        chkLA->setChecked(false);
+}
+
+void frmVelquenTarot::chkLA_Click()
+{
+    if (chkHA->isChecked() && chkLA->isChecked())
+        chkHA->setChecked(false);
+}
+
+void frmVelquenTarot::lstOption_Click()
+{
+    const int row = lstOption->currentRow();
+    if (row < 0)
+        return;
+    gSpreadIndex = row;
+    i = qint16(row);
+    showPicture(SpreadCatalogue::pictureFile(platform::app().programFolder(), i));
+    ShowSpreadInfo(i);
+}
+
+void frmVelquenTarot::ShowSpreadInfo(qint16 index)
+{
+    MaxCardInSet = index;
+    if (const SpreadEntry *spread = SpreadCatalogue::byIndex(index)) {
+        txtDisp->setPlainText(QString());
+        txtDisp->setPlainText(spread->description);
+        no = spread->cardCount;
+    }
+}
+
+void frmVelquenTarot::showPicture(const QString &file)
+{
+    const QPixmap picture(file);
+    if (!picture.isNull())
+        pctCard->setPixmap(picture);
+}
+
+void frmVelquenTarot::captureChoice()
+{
+    card = lstOption->currentItem() ? lstOption->currentItem()->text() : QString();
+    rboo = toFlag(chkRev->isChecked());
+    lboo = toFlag(chkLA->isChecked());
+    hboo = toFlag(chkHA->isChecked());
+}
+
+void frmVelquenTarot::handChoiceOn(Flag manualMode)
+{
+    gManualMode = manualMode;
+    gAutoRequested = toFlag(autoPressed);
+    gManualRequested = toFlag(manualPressed);
+    gSpreadName = card;
+    gSpreadCardCount = no;
+    gMinorOnly = lboo;
+    gMajorOnly = hboo;
+    gAllowReversed = rboo;
+}
+
+void frmVelquenTarot::cmdAuto_Click()
+{
+    Pressed pressed(autoPressed);
+    captureChoice();
+    picMessage->show();
+    picMessage->raise();
+    repaint();
+    if (!chkRev->isChecked())
+        platform::pauses().pause(3000);
+    handChoiceOn(kFalse);
+
+    MDIIstrelle &m = form<MDIIstrelle>();
+    m.txtName->setText(txtName->text());
+    m.txtDOB->setText(txtDOB->text());
+    m.txtCountry->setText(txtCountry->text());
+    m.txtQ->setPlainText(txtQ->toPlainText());
+
+    // The board deals and shows the reading here: frmVelquenAuto::StartReading().
+
+    m.picRight1->setVisible(true);
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        const float height = float(twips::tw(screen->geometry().height()))
+            - float(twips::height(m.picTop) + twips::height(m.picBottom) + 1200);
+        if (height > 0)
+            m.rtbDisp1->setMaximumHeight(twips::px(height));
+    }
+    form<frmNagScreen>().Hide();
+    form<frmNagScreen2>().Hide();
+    // The board then moves to the top left corner of the main window.
+    Unload();
+}
+
+void frmVelquenTarot::cmdManual_Click()
+{
+    Pressed pressed(manualPressed);
+    captureChoice();
+    handChoiceOn(kTrue);
+    // Manual form: show frmVelquenTarotManual here, then Unload() and hide frmNagScreen and frmNagScreen2.
+}
+
+void frmVelquenTarot::cmdBack_Click()
+{
+    form<frmVelquenTarotFront>().Show();
+    form<frmNagScreen>().Hide();
+    form<frmNagScreen2>().Hide();
+    Hide();
+}
+
+void frmVelquenTarot::cmdCancel_Click()
+{
+    Unload();
+}
