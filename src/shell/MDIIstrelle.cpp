@@ -300,12 +300,16 @@ void MDIIstrelle::removeChild(Form &child)
     }
 }
 
-void MDIIstrelle::Form_Unload(bool &)
+void MDIIstrelle::Form_Unload(bool &cancel)
 {
     // The child windows go with the frame, each running its own unload.
+    // A child that refuses (the board in the middle of a deal) keeps the frame open.
     const auto subs = mdiArea->subWindowList();
     for (QMdiSubWindow *sub : subs)
         if (auto *f = qobject_cast<Form *>(sub->widget()))
-            f->Unload();
+            if (!f->Unload()) {
+                cancel = true;
+                return;
+            }
     form<frmMain>().Show();
 }

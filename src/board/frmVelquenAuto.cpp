@@ -1,0 +1,419 @@
+#include "board/frmVelquenAuto.h"
+
+#include "board/BoardLayoutTable.h"
+#include "platform/Platform.h"
+#include "platform/Twips.h"
+#include "reading/CardCatalogue.h"
+#include "reading/PictureTurning.h"
+#include "reading/ReadingText.h"
+#include "shell/MDIIstrelle.h"
+#include "shell/WebPages.h"
+#include "shell/frmAbout.h"
+
+#include <QMdiSubWindow>
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+
+// The board's boxes size themselves to their picture, border included.
+void setBoxPicture(QLabel *box, const QPixmap &picture)
+{
+    box->setPixmap(picture);
+    box->resize(box->sizeHint());
+}
+
+QTextEdit &readingPanel()
+{
+    return *form<MDIIstrelle>().rtbDisp1;
+}
+
+// Marks a deal in progress and keeps the main window's Save and Print away
+// from a half-dealt reading while window events run inside the deal.
+class DealInProgress
+{
+public:
+    explicit DealInProgress(bool &flag) : m_flag(flag)
+    {
+        m_flag = true;
+        if (isLoaded<MDIIstrelle>()) {
+            MDIIstrelle &m = form<MDIIstrelle>();
+            m_save = m.cmdSave;
+            m_print = m.cmdPrint;
+            if (m_save)
+                m_save->setEnabled(false);
+            if (m_print)
+                m_print->setEnabled(false);
+        }
+    }
+    ~DealInProgress()
+    {
+        m_flag = false;
+        if (m_save)
+            m_save->setEnabled(true);
+        if (m_print)
+            m_print->setEnabled(true);
+    }
+    DealInProgress(const DealInProgress &) = delete;
+    DealInProgress &operator=(const DealInProgress &) = delete;
+
+private:
+    bool &m_flag;
+    QPointer<QPushButton> m_save, m_print;
+};
+
+} // namespace
+
+frmVelquenAuto::frmVelquenAuto()
+{
+    setWindowTitle(QStringLiteral("Zeph Velquen"));
+    QWidget *c = client();
+    QPalette pal = c->palette();
+    colours::paint(c, pal.color(QPalette::HighlightedText));
+    setClientSizeTw(BoardLayoutTable::kBoardWidth, BoardLayoutTable::kBoardHeight);
+
+    const QPixmap back = cardBack();
+    QFont numberFont(QStringLiteral("Arial Black"));
+    numberFont.setPointSizeF(14.25);
+    numberFont.setWeight(QFont::Black);
+    for (int i = 0; i < BoardLayoutTable::kBoxCount; ++i) {
+        auto *box = new QLabel(c);
+        box->setObjectName(QStringLiteral("p%1").arg(i));
+        box->setFrameStyle(QFrame::Box | QFrame::Plain);
+        box->setLineWidth(BoardLayoutTable::kBoxBorderPixels);
+        colours::paint(box, pal.color(QPalette::Base), pal.color(QPalette::Text));
+        setBoxPicture(box, back);
+        box->hide();
+        box->setEnabled(false);
+        p << box;
+
+        auto *number = new QLabel(QString::number(i + 1), box);
+        number->setObjectName(QStringLiteral("lbl%1").arg(i));
+        number->setFont(numberFont);
+        QPalette np = number->palette();
+        np.setColor(QPalette::Active, QPalette::WindowText, Qt::magenta);
+        np.setColor(QPalette::Inactive, QPalette::WindowText, Qt::magenta);
+        number->setPalette(np);
+        number->setAttribute(Qt::WA_TranslucentBackground);
+        twips::place(number, i == 6 ? 120 : 0, 0, 615, 495);
+        number->hide();
+        number->setEnabled(false);
+        lbl << number;
+    }
+
+    Img = new QLabel(c);
+    Img->setObjectName(QStringLiteral("Img"));
+    twips::place(Img, 240, 120, 1095, 1095);
+    Img->hide();
+
+    installMenus();
+}
+
+QPixmap frmVelquenAuto::cardBack()
+{
+    using namespace BoardLayoutTable;
+    QPixmap back(kFaceWidthPixels, kFaceHeightPixels);
+    back.fill(QColor(40, 22, 96));
+    QPainter painter(&back);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(214, 182, 92), 3));
+    painter.drawRoundedRect(QRectF(6, 6, kFaceWidthPixels - 12, kFaceHeightPixels - 12), 8, 8);
+    painter.setPen(QPen(QColor(214, 182, 92), 1.5));
+    const QPointF centre(kFaceWidthPixels / 2.0, kFaceHeightPixels / 2.0);
+    for (int ring = 1; ring <= 4; ++ring)
+        painter.drawEllipse(centre, 12.0 * ring, 18.0 * ring);
+    painter.drawLine(QPointF(centre.x(), 14), QPointF(centre.x(), kFaceHeightPixels - 14));
+    painter.drawLine(QPointF(14, centre.y()), QPointF(kFaceWidthPixels - 14, centre.y()));
+    return back;
+}
+
+void frmVelquenAuto::installMenus()
+{
+    mnuFile = new QMenu(QStringLiteral("File"), this);
+    mnuStart = mnuFile->addAction(QStringLiteral("&Start Again"));
+    mnuStart->setEnabled(false);
+    mnuExit = mnuFile->addAction(QStringLiteral("&Exit"), this, [this] { mnuExit_Click(); });
+    mnuHelp = new QMenu(QStringLiteral("&Help"), this);
+    mnuHelpOnline = mnuHelp->addAction(QStringLiteral("&Online Help"), this, [] { GoToHelpWebPage(); });
+    mnuVisitOnline = mnuHelp->addAction(QStringLiteral("&Visit Us Online"), this, [] { GoToHomePage(); });
+    mnuHelp->addSeparator();
+    mnuUpdate = mnuHelp->addAction(QStringLiteral("Check for Software &Update"), this,
+                                   [] { GoToDownloadWebPage(); });
+    mnuHelp->addSeparator();
+    mnuAbout = mnuHelp->addAction(QStringLiteral("About &Software"), this,
+                                  [] { form<frmAbout>().ShowModal(); });
+    mnuMakeMoney = new QAction(QStringLiteral("Make Money &Online"), this);
+    mnuMakeMoney->setEnabled(false);
+    connect(mnuMakeMoney, &QAction::triggered, this, [] { GoToFullBrandPage(); });
+}
+
+void frmVelquenAuto::mnuExit_Click()
+{
+    form<MDIIstrelle>().cmdExit->click();
+}
+
+// ---- loading and starting a reading ------------------------------------------
+
+std::optional<frmVelquenAuto::Variant> frmVelquenAuto::variantFor(Flag minorOnly, Flag majorOnly,
+                                                                  Flag allowReversed)
+{
+    struct Row {
+        Flag minor, major, reversed;
+        Variant variant;
+    };
+    static const Row rows[] = {
+        {kFalse, kFalse, kFalse, Variant::DONE1}, {kTrue, kFalse, kFalse, Variant::DONE2},
+        {kFalse, kTrue, kFalse, Variant::DONE3},  {kFalse, kFalse, kTrue, Variant::DONE4},
+        {kTrue, kFalse, kTrue, Variant::DONE5},   {kFalse, kTrue, kTrue, Variant::DONE6},
+    };
+    for (const Row &row : rows)
+        if (minorOnly == row.minor && majorOnly == row.major && allowReversed == row.reversed)
+            return row.variant;
+    return std::nullopt;
+}
+
+void frmVelquenAuto::Form_Load()
+{
+    beginReading();
+}
+
+void frmVelquenAuto::Form_Unload(bool &cancel)
+{
+    // Window events run inside a deal; the board stays until the deal ends.
+    if (m_dealing)
+        cancel = true;
+}
+
+void frmVelquenAuto::beginReading()
+{
+    ReadingPanel panel(readingPanel());
+    panel.clear();
+    WriteSpreadHeader(readingPanel(), gSpreadName);
+    const std::optional<Variant> variant = variantFor(gMinorOnly, gMajorOnly, gAllowReversed);
+    if (isTrue(gAutoRequested) && variant)
+        callVariant(*variant);
+    if (isTrue(gManualRequested) && variant)
+        Clear_PicBox();
+}
+
+void frmVelquenAuto::callVariant(Variant v)
+{
+    qint32 count = gSpreadCardCount;
+    switch (v) {
+    case Variant::DONE1: {
+        qint16 count16 = qint16(gSpreadCardCount);
+        DONE1(count16);
+        break;
+    }
+    case Variant::DONE2: DONE2(count); break;
+    case Variant::DONE3: DONE3(count); break;
+    case Variant::DONE4: DONE4(count); break;
+    case Variant::DONE5: DONE5(count); break;
+    case Variant::DONE6: DONE6(count); break;
+    }
+}
+
+void frmVelquenAuto::StartReading()
+{
+    if (::isLoaded<frmVelquenAuto>() && form<frmVelquenAuto>().dealing())
+        return;
+    const bool wasLoaded = ::isLoaded<frmVelquenAuto>();
+    frmVelquenAuto &board = form<frmVelquenAuto>();   // a fresh board deals in its load
+    if (wasLoaded)
+        board.beginReading();
+    board.showOnBoard();
+}
+
+void frmVelquenAuto::showOnBoard()
+{
+    Show();
+    // Borderless at the top left of the main window's middle area, at its
+    // full size: the area scrolls to reach the lower rows.
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) {
+        if (!(sub->windowFlags() & Qt::FramelessWindowHint)) {
+            sub->setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint);
+            sub->show();
+        }
+        sub->move(0, 0);
+        sub->resize(sizeHint());
+    }
+}
+
+void frmVelquenAuto::Clear_PicBox()
+{
+    for (int i = 0; i <= 9; ++i)
+        p[i]->setPixmap(QPixmap());
+}
+
+// ---- the dealing family --------------------------------------------------------
+
+void frmVelquenAuto::DONE1(qint16 &no)
+{
+    if (m_dealing)
+        return;
+    if (isTrue(gReplaySaved)) {
+        replaySaved(no);
+        return;
+    }
+    deal(no, DeckPart::Whole, false);
+}
+
+void frmVelquenAuto::DONE2(qint32 &no) { deal(no, DeckPart::Minor, false); }
+void frmVelquenAuto::DONE3(qint32 &no) { deal(no, DeckPart::Major, false); }
+void frmVelquenAuto::DONE4(qint32 &no) { deal(no, DeckPart::Whole, true); }
+void frmVelquenAuto::DONE5(qint32 &no) { deal(no, DeckPart::Minor, true); }
+void frmVelquenAuto::DONE6(qint32 &no) { deal(no, DeckPart::Major, true); }
+
+bool frmVelquenAuto::guardHolds(DeckPart part, bool reversals) const
+{
+    const Flag minor = part == DeckPart::Minor ? kTrue : kFalse;
+    const Flag major = part == DeckPart::Major ? kTrue : kFalse;
+    return gMinorOnly == minor && gMajorOnly == major && gAllowReversed == toFlag(reversals);
+}
+
+int frmVelquenAuto::drawCard(DeckPart part) const
+{
+    int first = CardCatalogue::kFirstMajor;
+    int last = CardCatalogue::kLastMinor;
+    if (part == DeckPart::Major)
+        last = CardCatalogue::kLastMajor;
+    else if (part == DeckPart::Minor)
+        first = CardCatalogue::kFirstMinor;
+    // In double precision: in single precision the top of the range can
+    // round up to one past the last card.
+    const int drawn = first + int(std::floor(double(platform::rnd()) * double(last - first + 1)));
+    return qBound(first, drawn, last);
+}
+
+void frmVelquenAuto::deal(int no, DeckPart part, bool reversals)
+{
+    if (m_dealing)
+        return;   // a window event asked for a deal inside this one
+    gDealtCards.redim(no);
+    if (reversals)
+        gReversedCards.erase();
+
+    const std::optional<int> spread =
+        guardHolds(part, reversals) ? FindBoardLayout(no, gSpreadName) : std::nullopt;
+    if (spread) {
+        DealInProgress inProgress(m_dealing);
+        platform::randomize();
+        for (int i = 0; i < no; ++i) {
+            auto dealtEarlier = [i](qint32 card) {
+                for (int k = 0; k < i; ++k)
+                    if (gDealtCards.at(k) == card)
+                        return true;
+                return false;
+            };
+            do {
+                platform::doEvents();
+                m_drawnCard = drawCard(part);
+            } while (dealtEarlier(m_drawnCard));
+            gDealtCards.set(i, m_drawnCard);
+        }
+        for (int i = 0; i < no; ++i)
+            placeAndShow(*spread, i);
+        for (int i = 0; i < no; ++i) {
+            // A reversal draw for every position, so the draws keep their
+            // order; the crossing card always lies upright across.
+            const bool crossed = IsCrossingCard(*spread, i);
+            const bool drawnReversed = reversals && platform::rnd() > 0.5f;
+            const bool reversed = drawnReversed && !crossed;
+            const qint32 card = gDealtCards.at(i);
+            showFace(i, card, reversed, crossed);
+            if (reversed)
+                gReversedCards.append(card);
+        }
+        for (int i = no; i < p.size(); ++i) {
+            p[i]->hide();
+            lbl[i]->hide();
+        }
+    }
+    finishText();
+}
+
+void frmVelquenAuto::placeAndShow(int spread, int position)
+{
+    const std::optional<BoardPosition> at = BoardPositionOf(spread, position);
+    if (!at || position >= p.size())
+        return;
+    twips::move(p[position], at->left, at->top);
+}
+
+void frmVelquenAuto::showFace(int position, int card, bool reversed, bool crossed)
+{
+    if (position < 0 || position >= p.size())
+        return;
+    QLabel *box = p[position];
+    QPixmap face;
+    // A face that cannot be read shows the card's back, never another card.
+    if (!face.load(CardCatalogue::faceFile(platform::app().programFolder(), gDeckLetter, card)))
+        face = cardBack();
+    if (reversed) {
+        m_stagedFace = face;
+        Img->setPixmap(m_stagedFace);
+        setBoxPicture(box, Img->pixmap());
+        Rotate180(*box);
+    } else {
+        setBoxPicture(box, face);
+    }
+    if (crossed)
+        Rotate90(*box);
+    box->setEnabled(true);
+    box->show();
+    showLabel(position);
+}
+
+void frmVelquenAuto::showLabel(int position)
+{
+    lbl[position]->setEnabled(true);
+    lbl[position]->show();
+}
+
+void frmVelquenAuto::finishText()
+{
+    QTextEdit &rtb = readingPanel();
+    ReadingPanel panel(rtb);
+    // The reading follows the header, wherever the caret was clicked meanwhile.
+    panel.moveCaretToEnd();
+    WriteReading(rtb, gDealtCards, gReversedCards);
+    panel.moveCaretToStart();
+}
+
+// ---- the replay of a saved reading -----------------------------------------------
+
+void frmVelquenAuto::replaySaved(int no)
+{
+    // A one-shot request: whatever follows, a later reading deals afresh.
+    gReplaySaved = kFalse;
+    gSpreadName = gSavedSpreadName;
+    const std::optional<int> spread = FindBoardLayout(no, gSavedSpreadName);
+    if (!spread)
+        return;
+
+    // The saved reading becomes the current one, so Save writes it back.
+    gDealtCards.redim(no);
+    for (int i = 0; i < no; ++i)
+        gDealtCards.set(i, gSavedCards.at(i));
+    gReversedCards = gSavedReversedCards;
+    gSpreadCardCount = no;
+    gSpreadIndex = *spread;
+    gManualMode = kFalse;
+
+    QTextEdit &rtb = readingPanel();
+    ReadingPanel(rtb).clear();
+    WriteSpreadHeader(rtb, gSavedSpreadName);
+    WriteReading(rtb, gDealtCards, gReversedCards);
+
+    for (int i = 0; i < no; ++i) {
+        placeAndShow(*spread, i);
+        const qint32 card = gDealtCards.at(i);
+        showFace(i, card, ArrayContains(card, gReversedCards), IsCrossingCard(*spread, i));
+    }
+    for (int i = no; i < p.size(); ++i) {
+        p[i]->hide();
+        lbl[i]->hide();
+    }
+    showOnBoard();
+}

@@ -1,0 +1,94 @@
+#pragma once
+// The reading board: one picture box per position of the spread, each with
+// its position number, laid out in the spread's shape inside the main
+// window beside the reading text.  An automatic reading is dealt here by
+// one of six dealing entry points, chosen from the deck options; the first
+// of them also replays a reading opened from a file.
+
+#include "platform/Form.h"
+#include "reading/ReadingState.h"
+
+#include <QtWidgets>
+
+#include <optional>
+
+class frmVelquenAuto : public Form
+{
+    Q_OBJECT
+public:
+    frmVelquenAuto();
+    bool isMdiChild() const override { return true; }
+
+    // Starts an automatic reading from the reading state: loads the board
+    // when needed (its load deals), deals again on a board that is already
+    // loaded, and shows the board inside the main window.  Does nothing
+    // while a deal is running.
+    static void StartReading();
+
+    // Whether a deal is in progress (window events run inside it).
+    bool dealing() const { return m_dealing; }
+
+    qint16 Ind = 0;
+
+    // The dealing family.  `no` is the spread's card count; none of them
+    // changes it.  DONE1 also replays a saved reading when gReplaySaved is set.
+    void DONE1(qint16 &no);  // whole deck, upright
+    void DONE2(qint32 &no);  // Minor Arcana, upright
+    void DONE3(qint32 &no);  // Major Arcana, upright
+    void DONE4(qint32 &no);  // whole deck, reversals
+    void DONE5(qint32 &no);  // Minor Arcana, reversals
+    void DONE6(qint32 &no);  // Major Arcana, reversals
+
+    // Empties the pictures of p(0)..p(9).
+    void Clear_PicBox();
+
+    // Controls.
+    QVector<QLabel *> p;    // card boxes, index = position
+    QVector<QLabel *> lbl;  // position numbers, lbl[i] inside p[i]
+    QLabel *Img;            // hidden staging surface of a reversed face
+
+    QMenu *mnuFile, *mnuHelp;
+    QAction *mnuStart, *mnuExit, *mnuHelpOnline, *mnuVisitOnline, *mnuUpdate, *mnuAbout,
+        *mnuMakeMoney;
+
+    void mnuExit_Click();
+
+    // The part of the deck a dealing variant draws from.
+    enum class DeckPart { Whole, Major, Minor };
+    // The dealing variant the deck options choose (the board's load and
+    // StartReading use it); nothing when the options form no dealing row.
+    enum class Variant { DONE1, DONE2, DONE3, DONE4, DONE5, DONE6 };
+    static std::optional<Variant> variantFor(Flag minorOnly, Flag majorOnly, Flag allowReversed);
+
+    // The picture a box shows when it holds no card face (the card's back).
+    static QPixmap cardBack();
+
+protected:
+    void Form_Load() override;
+    void Form_Unload(bool &cancel) override;
+
+private:
+    // What a start of a reading does: empty the reading panel, write the
+    // spread header, then deal (automatic request) or clear (manual).
+    void beginReading();
+    void callVariant(Variant v);
+
+    // The one dealing routine behind DONE1..DONE6.
+    void deal(int no, DeckPart part, bool reversals);
+    bool guardHolds(DeckPart part, bool reversals) const;
+    int drawCard(DeckPart part) const;
+    void placeAndShow(int spread, int position);
+    // Puts a card's face into box i: upright, upside down or crossed.
+    void showFace(int position, int card, bool reversed, bool crossed);
+    void showLabel(int position);
+    void finishText();
+
+    void replaySaved(int no);
+
+    void installMenus();
+    void showOnBoard();
+
+    QPixmap m_stagedFace;  // the face last loaded for a reversed card
+    qint32 m_drawnCard = 0;
+    bool m_dealing = false;
+};
