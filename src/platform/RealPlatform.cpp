@@ -35,7 +35,12 @@ Answer QtMessageBoxes::show(const QString &text, Buttons buttons, Icon icon, con
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
 
-    QMessageBox box;
+    // Owned by the active window, as a Windows message box is: it comes up
+    // over that window, also when the window is kept on top of the others.
+    QWidget *owner = QApplication::activeWindow();
+    QMessageBox box(owner);
+    if (owner && (owner->windowFlags() & Qt::WindowStaysOnTopHint))
+        box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     box.setWindowTitle(title.isEmpty() ? kAppTitle : title);
     box.setText(shown);
     switch (icon) {

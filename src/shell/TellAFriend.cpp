@@ -1,0 +1,82 @@
+#include "shell/TellAFriend.h"
+#include "platform/Platform.h"
+#include "shell/WebPages.h"
+
+#include <QUrl>
+
+QString tellafriend::trimSpaces(const QString &text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text.at(first) == QLatin1Char(' '))
+        ++first;
+    while (last > first && text.at(last - 1) == QLatin1Char(' '))
+        --last;
+    return text.mid(first, last - first);
+}
+
+namespace {
+
+QString encoded(const QString &value)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(value));
+}
+
+void refuse(const QString &message)
+{
+    platform::msgBox(message, platform::Buttons::OK, platform::Icon::Critical);
+}
+
+// Empty, or still its hint text.
+bool missing(const QString &value, const QString &hint)
+{
+    const QString v = tellafriend::trimSpaces(value);
+    return v.isEmpty() || v == hint;
+}
+
+} // namespace
+
+QString tellafriend::referralUrl(const QString &name, const QString &email, const QString &message,
+                                 const QString &friendName, const QString &friendEmail)
+{
+    const QString programPage = webpages::kSite + QStringLiteral("/zeph-free-orvelle/");
+    return webpages::kSite + QStringLiteral("/zeph-free-orvelle/ssd.php?page=zephms-refer-a-friend")
+        + QStringLiteral("&taf1=") + encoded(name)
+        + QStringLiteral("&taf2=") + encoded(email)
+        + QStringLiteral("&taf3=") + encoded(message)
+        + QStringLiteral("&taf4=") + encoded(friendName)
+        + QStringLiteral("&taf5=") + encoded(friendEmail)
+        // Our own fixed address: ":" and "/" may stand in a query as they are.
+        + QStringLiteral("&taf6=") + programPage;
+}
+
+void SendTellAFriend()
+{
+    if (missing(gTafName, QStringLiteral("Your Name"))) {
+        refuse(QStringLiteral("Please Enter Your Name"));
+        return;
+    }
+    if (missing(gTafEmail, QStringLiteral("Your Email Address"))) {
+        refuse(QStringLiteral("Please Enter Your Email"));
+        return;
+    }
+    if (missing(gTafMessage, QStringLiteral("Your Message"))) {
+        refuse(QStringLiteral("Please Enter Your Message"));
+        return;
+    }
+    if (missing(gTafFriendName, QStringLiteral("Friend's Name"))) {
+        refuse(QStringLiteral("Please Enter Your Friend's Name"));
+        return;
+    }
+    if (missing(gTafFriendEmail, QStringLiteral("Friend's Email Address"))) {
+        refuse(QStringLiteral("Please Enter Your Friend's Email"));
+        return;
+    }
+    gTafUrl = tellafriend::referralUrl(gTafName, gTafEmail, gTafMessage, gTafFriendName, gTafFriendEmail);
+    OpenTellAFriendUrl();
+}
+
+void OpenTellAFriendUrl()
+{
+    platform::web().open(gTafUrl);
+}

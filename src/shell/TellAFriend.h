@@ -1,0 +1,34 @@
+#pragma once
+// modTellAFriend: the referral the exit screen's "Refer A Friend" frame sends
+// (Part 1.108).  The frame's handlers copy the five entries into the module
+// variables and call SendTellAFriend, which checks them, builds the referral
+// address into gTafUrl and opens it in the user's default browser.
+
+#include <QString>
+
+// The five entries as the last press of "Refer A Friend Now" copied them,
+// trimmed, and the referral address last built.  Empty at start, never cleared.
+inline QString gTafName;
+inline QString gTafEmail;
+inline QString gTafMessage;
+inline QString gTafFriendName;
+inline QString gTafFriendEmail;
+inline QString gTafUrl;
+
+namespace tellafriend {
+// Removes leading and trailing space characters (code 32) only; tabs,
+// carriage returns and line feeds stay.
+QString trimSpaces(const QString &text);
+
+// The referral address for these entries.  Each entry is percent-encoded
+// (UTF-8, every character but A-Z a-z 0-9 - . _ ~), so an "&", "=", "#" or a
+// line break in it stays inside its own field.
+QString referralUrl(const QString &name, const QString &email, const QString &message,
+                    const QString &friendName, const QString &friendEmail);
+} // namespace tellafriend
+
+// Checks the module variables in order and shows the first failing check's
+// message; when all pass, builds gTafUrl and calls OpenTellAFriendUrl.
+void SendTellAFriend();
+// Hands gTafUrl to the user's default browser; the result is not looked at.
+void OpenTellAFriendUrl();
