@@ -1,4 +1,5 @@
 #include "reading/frmVelquenTarot.h"
+#include "board/frmVelquenAuto.h"
 #include "platform/Platform.h"
 #include "platform/Twips.h"
 #include "reading/SpreadCatalogue.h"
@@ -14,7 +15,6 @@
 #include "shell/frmNagScreen2.h"
 
 #include <QGuiApplication>
-#include <QMdiSubWindow>
 #include <QScreen>
 
 namespace {
@@ -290,7 +290,8 @@ void frmVelquenTarot::cmdAuto_Click()
     m.txtCountry->setText(txtCountry->text());
     m.txtQ->setPlainText(txtQ->toPlainText());
 
-    // The board deals and shows the reading here: frmVelquenAuto::StartReading().
+    // Deals on a board already loaded too, and shows it at the top left.
+    frmVelquenAuto::StartReading();
 
     m.picRight1->setVisible(true);
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
@@ -301,7 +302,6 @@ void frmVelquenTarot::cmdAuto_Click()
     }
     form<frmNagScreen>().Hide();
     form<frmNagScreen2>().Hide();
-    // The board then moves to the top left corner of the main window.
     Unload();
 }
 

@@ -1,4 +1,5 @@
 #include "reading/frmVelquenTarotFront.h"
+#include "board/frmVelquenAuto.h"
 #include "platform/Platform.h"
 #include "platform/Twips.h"
 #include "reading/ReadingFile.h"
@@ -248,6 +249,8 @@ void frmVelquenTarotFront::cmdOpen_Click()
     const std::optional<qint16> count = OpenReading(this);
     if (!count)
         return;
+    qint16 no = *count;
+    form<frmVelquenAuto>().DONE1(no);
     form<MDIIstrelle>().Show();
 }
 

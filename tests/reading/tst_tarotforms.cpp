@@ -1,6 +1,8 @@
 // The tarot tool's road up to the start of a reading: the intro form, the
 // querent form and the set-up form.
 #include "FakePlatform.h"
+#include "board/frmVelquenAuto.h"
+#include "reading/CardCatalogue.h"
 #include "reading/ReadingFile.h"
 #include "reading/ReadingState.h"
 #include "reading/SpreadCatalogue.h"
@@ -520,9 +522,74 @@ private slots:
         QCOMPARE(m.txtCountry->text(), QString("Wales"));
         QCOMPARE(m.txtQ->toPlainText(), QString("Why?"));
         QVERIFY(!m.picRight1->isHidden());
+        QVERIFY(isLoaded<frmVelquenAuto>());
+        QVERIFY(form<frmVelquenAuto>().isVisible());
+        QCOMPARE(gDealtCards.count(), 22);   // 21 cards and the spare entry
         // The start button unloads the form without bringing the launcher back.
         QVERIFY(!isLoaded<frmVelquenTarot>());
         QVERIFY(!form<frmMain>().isVisible());
+    }
+
+    // A second reading while the board from the first is still loaded is dealt too.
+    void autoCastDealsOnABoardAlreadyLoaded()
+    {
+        FakePlatform fake;
+        frmVelquenTarot &first = reachSetUpForm();
+        first.lstOption->setCurrentRow(3);
+        first.cmdAuto->click();
+        QVERIFY(isLoaded<frmVelquenAuto>());
+        QVERIFY(readingfile::currentReading());
+
+        form<frmMain>().cmdSelectOption[3]->click();
+        form<frmVelquenTarotOpen>().Timer1_Timer();
+        form<frmVelquenTarotOpen>().cmdContd->click();
+        form<frmVelquenTarotFront>().cmdNext->click();
+        frmVelquenTarot &second = form<frmVelquenTarot>();
+        second.lstOption->setCurrentRow(1);
+        second.cmdAuto->click();
+        const std::optional<SavedReading> reading = readingfile::currentReading();
+        QVERIFY(reading);
+        QCOMPARE(reading->spreadName, QString("One Card"));
+        QCOMPARE(reading->cards.size(), 1);
+        QVERIFY(form<MDIIstrelle>().rtbDisp1->toPlainText().contains(CardCatalogue::name(reading->cards[0])));
+    }
+
+    // Open Previous Record replays the file on the board, whatever the last
+    // reading's options were, and the replayed reading saves back the same.
+    void openPreviousRecordReplaysTheFile()
+    {
+        FakePlatform fake;
+        const QString path = fake.temp.filePath("saved.orv");
+        const SavedReading saved{"Three Cards", "m", {12, 40, 5}, {40}};
+        QVERIFY(readingfile::write(path, saved));
+
+        frmVelquenTarot &setUp = reachSetUpForm();
+        setUp.chkHA->click();
+        setUp.cmdAuto->click();   // a Major Arcana reading with reversals
+        QCOMPARE(gMajorOnly, kTrue);
+
+        frmVelquenTarotFront &front = form<frmVelquenTarotFront>();
+        front.Show();
+        fake.fileDialogs->openAnswers << path;
+        front.cmdOpen->click();
+        QVERIFY(fake.messages->shown.isEmpty());
+        for (Flag f : {gMinorOnly, gMajorOnly, gAllowReversed, gAutoRequested, gManualRequested, gManualMode})
+            QCOMPARE(f, kFalse);
+        QCOMPARE(gReplaySaved, kFalse);   // the replay ran
+        QCOMPARE(gSpreadName, QString("Three Cards"));
+        QCOMPARE(gDeckLetter, QString("m"));
+        MDIIstrelle &m = form<MDIIstrelle>();
+        QVERIFY(m.isVisible());
+        QVERIFY(form<frmVelquenAuto>().isVisible());
+        const QString text = m.rtbDisp1->toPlainText();
+        QVERIFY(text.contains(CardCatalogue::name(12)));
+        QVERIFY(text.contains(CardCatalogue::name(40) + " - Reversed"));
+        QVERIFY(!text.contains(CardCatalogue::name(12) + " - Reversed"));
+
+        const QString again = fake.temp.filePath("again.orv");
+        fake.fileDialogs->saveAnswers << again;
+        m.cmdSave->click();
+        QCOMPARE(readingfile::read(again), std::optional<SavedReading>(saved));
     }
 
     void manualHandsTheChoiceOn()
