@@ -1,6 +1,6 @@
 #pragma once
-// modTellAFriend: the referral the exit screen's "Refer A Friend" frame sends
-// (Part 1.108).  The frame's handlers copy the five entries into the module
+// modTellAFriend: the referral the exit screen's "Refer A Friend" frame sends.
+// The frame's handlers copy the five entries into the module
 // variables and call SendTellAFriend, which checks them, builds the referral
 // address into gTafUrl and opens it in the user's default browser.
 

@@ -46,7 +46,7 @@ void fitToWidth(QLabel *label)
     label->setFont(f);
 }
 
-// The hint handlers of Part 1.108.
+// The hint texts of the tell-a-friend boxes.
 void clearHint(QString text, const QString &hint, const std::function<void(const QString &)> &set)
 {
     if (tellafriend::trimSpaces(text) == hint)
@@ -172,7 +172,7 @@ frmNagScreen2::frmNagScreen2()
     connect(lblGoToHome, &ClickLabel::clicked, this, [] { GoToSoftwaresPage(); });
 
     // Tab order: Exit, the link box, then the tell-a-friend controls in the
-    // order Part 1.108 gives.
+    // order of the frame.
     const QList<QWidget *> order{cmdClose, Check1, txtName, cmdSubmit, txtEmail,
                                  txtFriendEmail, txtFriendName, txtMessage};
     for (qsizetype i = 1; i < order.size(); ++i)

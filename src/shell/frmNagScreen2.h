@@ -1,9 +1,9 @@
 #pragma once
-// The exit screen (Part 1.107): the last window of a run.  It shows the
+// The exit screen: the last window of a run.  It shows the
 // program's title and icon, one of four promotional texts drawn when it
 // loads, a check box that links to the publisher's home page, a panel that
 // links to the publisher's other programs, and the tell-a-friend frame
-// "Refer A Friend" (Part 1.108, module routines in shell/TellAFriend.h).
+// "Refer A Friend" (module routines in shell/TellAFriend.h).
 // It stays above ordinary windows without taking the focus when shown.  Its
 // Exit button, or closing it in any other way, ends the program.
 
@@ -66,7 +66,7 @@ public:
     QLabel *Label3;
     ClickLabel *lblGoToHome;
 
-    // The tell-a-friend frame (Part 1.108).
+    // The tell-a-friend frame.
     QGroupBox *Frame2;
     QLineEdit *txtName;
     QLineEdit *txtEmail;

@@ -1,4 +1,4 @@
-// The exit screen (Part 1.107) and its tell-a-friend frame (Part 1.108).
+// The exit screen and its tell-a-friend frame.
 #include "FakePlatform.h"
 #include "shell/TellAFriend.h"
 #include "shell/UnloadAllForms.h"
@@ -60,7 +60,7 @@ class TestExitScreen : public QObject
 private slots:
     void cleanup() { unloadAllFormsForTest(); }
 
-    // ---- Part 1.107 ----------------------------------------------------
+    // ---- exit screen ----------------------------------------------------
 
     void designTexts()
     {
@@ -249,7 +249,7 @@ private slots:
         QCOMPARE(chain, expected);
     }
 
-    // ---- Part 1.108 ----------------------------------------------------
+    // ---- tell-a-friend --------------------------------------------------
 
     void hintsClearAndComeBack()
     {
