@@ -1,4 +1,5 @@
 #include "shell/frmMain.h"
+#include "abilitytest/frmDravimorSoftwareMain.h"
 #include "platform/Controls.h"
 #include "platform/Twips.h"
 #include "reading/frmVelquenTarotOpen.h"
@@ -149,6 +150,7 @@ void frmMain::cmdSelectOption_Click(int index)
         break;
     }
     case 1:
+        form<frmDravimorSoftwareMain>().Show();
         break;
     case 3: {
         form<frmVelquenTarotOpen>().Show();

@@ -1,0 +1,3 @@
+#include "abilitytest/modDravimorSoftware.h"
+
+std::optional<qint16> gHideTestHint;
