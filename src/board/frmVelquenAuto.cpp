@@ -29,41 +29,31 @@ QTextEdit &readingPanel()
     return *form<MDIIstrelle>().rtbDisp1;
 }
 
-// Marks a deal in progress and keeps the main window's Save and Print away
-// from a half-dealt reading while window events run inside the deal.
-class DealInProgress
-{
-public:
-    explicit DealInProgress(bool &flag) : m_flag(flag)
-    {
-        m_flag = true;
-        if (isLoaded<MDIIstrelle>()) {
-            MDIIstrelle &m = form<MDIIstrelle>();
-            m_save = m.cmdSave;
-            m_print = m.cmdPrint;
-            if (m_save)
-                m_save->setEnabled(false);
-            if (m_print)
-                m_print->setEnabled(false);
-        }
-    }
-    ~DealInProgress()
-    {
-        m_flag = false;
-        if (m_save)
-            m_save->setEnabled(true);
-        if (m_print)
-            m_print->setEnabled(true);
-    }
-    DealInProgress(const DealInProgress &) = delete;
-    DealInProgress &operator=(const DealInProgress &) = delete;
-
-private:
-    bool &m_flag;
-    QPointer<QPushButton> m_save, m_print;
-};
-
 } // namespace
+
+frmVelquenAuto::DealInProgress::DealInProgress(frmVelquenAuto &board) : m_board(&board)
+{
+    board.m_dealing = true;
+    if (::isLoaded<MDIIstrelle>()) {
+        MDIIstrelle &m = form<MDIIstrelle>();
+        m_save = m.cmdSave;
+        m_print = m.cmdPrint;
+        if (m_save)
+            m_save->setEnabled(false);
+        if (m_print)
+            m_print->setEnabled(false);
+    }
+}
+
+frmVelquenAuto::DealInProgress::~DealInProgress()
+{
+    if (m_board)
+        m_board->m_dealing = false;
+    if (m_save)
+        m_save->setEnabled(true);
+    if (m_print)
+        m_print->setEnabled(true);
+}
 
 frmVelquenAuto::frmVelquenAuto()
 {
@@ -272,7 +262,7 @@ bool frmVelquenAuto::guardHolds(DeckPart part, bool reversals) const
     return gMinorOnly == minor && gMajorOnly == major && gAllowReversed == toFlag(reversals);
 }
 
-int frmVelquenAuto::drawCard(DeckPart part) const
+int frmVelquenAuto::drawCard(DeckPart part)
 {
     int first = CardCatalogue::kFirstMajor;
     int last = CardCatalogue::kLastMinor;
@@ -297,7 +287,7 @@ void frmVelquenAuto::deal(int no, DeckPart part, bool reversals)
     const std::optional<int> spread =
         guardHolds(part, reversals) ? FindBoardLayout(no, gSpreadName) : std::nullopt;
     if (spread) {
-        DealInProgress inProgress(m_dealing);
+        DealInProgress inProgress(*this);
         platform::randomize();
         for (int i = 0; i < no; ++i) {
             auto dealtEarlier = [i](qint32 card) {

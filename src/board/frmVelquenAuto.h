@@ -63,6 +63,33 @@ public:
     // The picture a box shows when it holds no card face (the card's back).
     static QPixmap cardBack();
 
+    // The pieces a deal is made of, shared with the manual reading's deal.
+    // The deal rule's draw: one card number of the part, from one random draw.
+    static int drawCard(DeckPart part);
+    // Puts a card's face into box i: upright, upside down or crossed; a face
+    // that cannot be read shows the card's back, never another card.
+    void showFace(int position, int card, bool reversed, bool crossed);
+    // Shows the board at the top left of the main window (and the window).
+    void showOnBoard();
+    // Writes the reading after the header and puts the caret at the start.
+    void finishText();
+
+    // Marks a deal in progress for as long as it lives: the board will not
+    // unload (so the main window stays open), a second deal is refused and
+    // the main window's Save and Print wait for the reading to be complete.
+    class DealInProgress
+    {
+    public:
+        explicit DealInProgress(frmVelquenAuto &board);
+        ~DealInProgress();
+        DealInProgress(const DealInProgress &) = delete;
+        DealInProgress &operator=(const DealInProgress &) = delete;
+
+    private:
+        QPointer<frmVelquenAuto> m_board;
+        QPointer<QPushButton> m_save, m_print;
+    };
+
 protected:
     void Form_Load() override;
     void Form_Unload(bool &cancel) override;
@@ -76,17 +103,12 @@ private:
     // The one dealing routine behind DONE1..DONE6.
     void deal(int no, DeckPart part, bool reversals);
     bool guardHolds(DeckPart part, bool reversals) const;
-    int drawCard(DeckPart part) const;
     void placeAndShow(int spread, int position);
-    // Puts a card's face into box i: upright, upside down or crossed.
-    void showFace(int position, int card, bool reversed, bool crossed);
     void showLabel(int position);
-    void finishText();
 
     void replaySaved(int no);
 
     void installMenus();
-    void showOnBoard();
 
     QPixmap m_stagedFace;  // the face last loaded for a reversed card
     qint32 m_drawnCard = 0;

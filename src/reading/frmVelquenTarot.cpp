@@ -1,5 +1,6 @@
 #include "reading/frmVelquenTarot.h"
 #include "board/frmVelquenAuto.h"
+#include "manual/frmVelquenTarotManual.h"
 #include "platform/Platform.h"
 #include "platform/Twips.h"
 #include "reading/SpreadCatalogue.h"
@@ -138,21 +139,7 @@ frmVelquenTarot::frmVelquenTarot()
         colours::paint(l, Qt::white, Qt::blue);
     }
 
-    picMessage = new QFrame(c);
-    twips::place(picMessage, 1860, 1860, 5295, 975);
-    colours::paint(picMessage, Qt::red);
-    Label1 = new QLabel(QStringLiteral("Please Wait ..."), picMessage);
-    twips::place(Label1, 60, 60, 5175, 840);
-    Label1->setFont(twips::verdana(14.25, true));
-    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    colours::paint(Label1, Qt::white, Qt::blue);
-    Label2 = new QLabel(QStringLiteral("Zeph Free Velquen is generating the Tarot result...."), picMessage);
-    twips::place(Label2, 90, 360, 5115, 555);
-    Label2->setFont(twips::verdana(9.75));
-    Label2->setAlignment(Qt::AlignCenter);
-    Label2->setWordWrap(true);
-    colours::paint(Label2, Qt::white, Qt::blue);
-    picMessage->hide();
+    picMessage = WaitingNotice(c, 1860, 1860, Label1, Label2);
 
     QWidget *order[] = {txtName, txtDOB, txtCountry, txtQ, cboCards, lstOption, chkHA, chkLA, chkRev,
                         cmdManual, cmdAuto, cmdBack, cmdCancel};
@@ -294,15 +281,41 @@ void frmVelquenTarot::cmdAuto_Click()
     frmVelquenAuto::StartReading();
 
     m.picRight1->setVisible(true);
+    FitReadingPanelToScreen();
+    form<frmNagScreen>().Hide();
+    form<frmNagScreen2>().Hide();
+    Unload();
+}
+
+QFrame *WaitingNotice(QWidget *parent, double left, double top, QLabel *&title, QLabel *&text)
+{
+    auto *notice = new QFrame(parent);
+    twips::place(notice, left, top, 5295, 975);
+    colours::paint(notice, QColor(255, 0, 0));
+    title = new QLabel(QStringLiteral("Please Wait ..."), notice);
+    twips::place(title, 60, 60, 5175, 840);
+    title->setFont(twips::verdana(14.25, true));
+    title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    colours::paint(title, Qt::white, Qt::blue);
+    text = new QLabel(QStringLiteral("Zeph Free Velquen is generating the Tarot result...."), notice);
+    twips::place(text, 90, 360, 5115, 555);
+    text->setFont(twips::verdana(9.75));
+    text->setAlignment(Qt::AlignCenter);
+    text->setWordWrap(true);
+    colours::paint(text, Qt::white, Qt::blue);
+    notice->hide();
+    return notice;
+}
+
+void FitReadingPanelToScreen()
+{
+    MDIIstrelle &m = form<MDIIstrelle>();
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
         const float height = float(twips::tw(screen->geometry().height()))
             - float(twips::height(m.picTop) + twips::height(m.picBottom) + 1200);
         if (height > 0)
             m.rtbDisp1->setMaximumHeight(twips::px(height));
     }
-    form<frmNagScreen>().Hide();
-    form<frmNagScreen2>().Hide();
-    Unload();
 }
 
 void frmVelquenTarot::cmdManual_Click()
@@ -310,7 +323,10 @@ void frmVelquenTarot::cmdManual_Click()
     Pressed pressed(manualPressed);
     captureChoice();
     handChoiceOn(kTrue);
-    // Manual form: show frmVelquenTarotManual here, then Unload() and hide frmNagScreen and frmNagScreen2.
+    frmVelquenTarotManual::Open();
+    Unload();
+    form<frmNagScreen>().Hide();
+    form<frmNagScreen2>().Hide();
 }
 
 void frmVelquenTarot::cmdBack_Click()

@@ -69,3 +69,11 @@ private:
     bool autoPressed = false;
     bool manualPressed = false;
 };
+
+// Gives the main window's reading text the screen's height less its top and
+// bottom panels and a margin, once a reading is laid out.
+void FitReadingPanelToScreen();
+
+// The hidden red notice "Please Wait ..." that a tarot form shows while it
+// makes the reading; its two labels come back through title and text.
+QFrame *WaitingNotice(QWidget *parent, double left, double top, QLabel *&title, QLabel *&text);
