@@ -32,6 +32,7 @@ Slot<Application, QtApplication> g_app;
 Slot<FileDialogs, QtFileDialogs> g_fileDialogs;
 Slot<Printer, DefaultPrinter> g_printer;
 Slot<Internet, NetworkInterfaces> g_internet;
+Slot<WebSearch, BrowserWebSearch> g_webSearch;
 
 } // namespace
 
@@ -45,6 +46,7 @@ Application &app() { return g_app.get(); }
 FileDialogs &fileDialogs() { return g_fileDialogs.get(); }
 Printer &printer() { return g_printer.get(); }
 Internet &internet() { return g_internet.get(); }
+WebSearch &webSearch() { return g_webSearch.get(); }
 
 std::unique_ptr<MessageBoxes> install(std::unique_ptr<MessageBoxes> s) { return g_messages.swap(std::move(s)); }
 std::unique_ptr<WebOpener> install(std::unique_ptr<WebOpener> s) { return g_web.swap(std::move(s)); }
@@ -56,6 +58,7 @@ std::unique_ptr<Application> install(std::unique_ptr<Application> s) { return g_
 std::unique_ptr<FileDialogs> install(std::unique_ptr<FileDialogs> s) { return g_fileDialogs.swap(std::move(s)); }
 std::unique_ptr<Printer> install(std::unique_ptr<Printer> s) { return g_printer.swap(std::move(s)); }
 std::unique_ptr<Internet> install(std::unique_ptr<Internet> s) { return g_internet.swap(std::move(s)); }
+std::unique_ptr<WebSearch> install(std::unique_ptr<WebSearch> s) { return g_webSearch.swap(std::move(s)); }
 
 Answer msgBox(const QString &text, Buttons buttons, Icon icon, const QString &title)
 {

@@ -115,6 +115,15 @@ public:
     virtual bool connected() = 0;
 };
 
+// The outside web search: looks the term up with a search engine in the
+// user's default browser.  pageAddress is the publisher's page the search is
+// made from.  Never reports failure.
+class WebSearch {
+public:
+    virtual ~WebSearch() = default;
+    virtual void search(const QString &term, const QString &pageAddress) = 0;
+};
+
 // The services in use.  Each getter never returns null.
 MessageBoxes &messages();
 WebOpener &web();
@@ -126,6 +135,7 @@ Application &app();
 FileDialogs &fileDialogs();
 Printer &printer();
 Internet &internet();
+WebSearch &webSearch();
 
 // Replaces one service; returns the previous one so a test can put it back.
 // Passing null restores the real implementation.
@@ -139,6 +149,7 @@ std::unique_ptr<Application> install(std::unique_ptr<Application> s);
 std::unique_ptr<FileDialogs> install(std::unique_ptr<FileDialogs> s);
 std::unique_ptr<Printer> install(std::unique_ptr<Printer> s);
 std::unique_ptr<Internet> install(std::unique_ptr<Internet> s);
+std::unique_ptr<WebSearch> install(std::unique_ptr<WebSearch> s);
 
 // Shorthands used all over the forms.
 Answer msgBox(const QString &text, Buttons buttons = Buttons::OK, Icon icon = Icon::None,

@@ -272,4 +272,17 @@ bool NetworkInterfaces::connected()
     return false;
 }
 
+QString BrowserWebSearch::searchAddress(const QString &term)
+{
+    return QStringLiteral("https://www.google.com/search?q=")
+        + QString::fromLatin1(QUrl::toPercentEncoding(term));
+}
+
+void BrowserWebSearch::search(const QString &term, const QString &pageAddress)
+{
+    // The search needs nothing of the page it was made from.
+    Q_UNUSED(pageAddress);
+    web().open(searchAddress(term));
+}
+
 } // namespace platform

@@ -90,4 +90,11 @@ public:
     bool connected() override;
 };
 
+// A search engine's results page for the term, opened through web().
+class BrowserWebSearch : public WebSearch {
+public:
+    static QString searchAddress(const QString &term);
+    void search(const QString &term, const QString &pageAddress) override;
+};
+
 } // namespace platform

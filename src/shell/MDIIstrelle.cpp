@@ -236,6 +236,8 @@ MDIIstrelle::MDIIstrelle()
     connect(Label4, &ClickLabel::clicked, this, [] { GoToHomePage(); });
     connect(Label61, &ClickLabel::clicked, this, [] { GoToHomePage(); });
 
+    connectDictionaryHandlers();
+
     resize(twips::px(15120), twips::px(7875) + menuBar()->sizeHint().height());
 }
 

@@ -61,8 +61,27 @@ public:
     void addChild(Form &child);
     void removeChild(Form &child);
 
+    // The dictionaries: the load's key list, the search panel, the toolbar
+    // and File > Update (dictionary/SearchPanel.cpp, dictionary/UpdateMerge.cpp).
+    void MDIForm_Load();
+    void cmdSearch_Click();
+    void cmdDisplay_Click();
+    void lstKeys_Click();
+    void lstKeys_DblClick();
+    void txtKey_Change();
+    void txtKey_KeyPress(qint16 &KeyAscii);
+    void optExact_Click();
+    void optWildCard_Click();
+    void optGoogle_Click();
+    void TB_ButtonClick(QAction *Button);
+    void mnuUpdate_Click();
+
 protected:
+    void Form_Load() override;
     void Form_Unload(bool &cancel) override;
     void showWindow() override;
     void resizeEvent(QResizeEvent *e) override;
+
+private:
+    void connectDictionaryHandlers();
 };

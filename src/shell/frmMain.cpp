@@ -2,6 +2,8 @@
 #include "abilitytest/frmDravimorSoftwareMain.h"
 #include "platform/Controls.h"
 #include "platform/Twips.h"
+#include "dictionary/frmIstrelleMain.h"
+#include "dictionary/frmKorvanthMain.h"
 #include "reading/frmVelquenTarotOpen.h"
 #include "shell/BrandTexts.h"
 #include "shell/Icons.h"
@@ -139,8 +141,10 @@ void frmMain::cmdSelectOption_Click(int index)
     case 2: {
         gIstrelleMode = index == 0 ? -1 : 0;
         gKorvanthMode = index == 2 ? -1 : 0;
-        // The dictionary result windows arrive with the dictionaries; the
-        // panels are set for them all the same.
+        if (index == 0)
+            form<frmIstrelleMain>().Show();
+        else
+            form<frmKorvanthMain>().Show();
         MDIIstrelle &m = form<MDIIstrelle>();
         m.picTopTarotReading->setVisible(false);
         m.picRight1->setVisible(false);

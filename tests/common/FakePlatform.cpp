@@ -132,6 +132,8 @@ FakePlatform::FakePlatform(const QString &programFolder)
     platform::install(std::unique_ptr<platform::Printer>(printer));
     internet = new fake::Internet;
     platform::install(std::unique_ptr<platform::Internet>(internet));
+    webSearch = new fake::WebSearch;
+    platform::install(std::unique_ptr<platform::WebSearch>(webSearch));
 }
 
 FakePlatform::~FakePlatform()
@@ -147,6 +149,7 @@ FakePlatform::~FakePlatform()
     platform::install(std::unique_ptr<platform::FileDialogs>());
     platform::install(std::unique_ptr<platform::Printer>());
     platform::install(std::unique_ptr<platform::Internet>());
+    platform::install(std::unique_ptr<platform::WebSearch>());
 }
 
 void unloadAllFormsForTest()

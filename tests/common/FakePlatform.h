@@ -126,6 +126,18 @@ public:
     bool connected() override { return online; }
 };
 
+struct Search {
+    QString term;
+    QString pageAddress;
+    bool operator==(const Search &) const = default;
+};
+
+class WebSearch : public platform::WebSearch {
+public:
+    QList<Search> searches;
+    void search(const QString &term, const QString &pageAddress) override { searches << Search{term, pageAddress}; }
+};
+
 } // namespace fake
 
 class FakePlatform {
@@ -147,6 +159,7 @@ public:
     fake::FileDialogs *fileDialogs;
     fake::Printer *printer;
     fake::Internet *internet;
+    fake::WebSearch *webSearch;
 
     QTemporaryDir temp;   // scratch space for the test
 

@@ -1,0 +1,107 @@
+#include "dictionary/ResultWindow.h"
+#include "dictionary/Lookup.h"
+#include "dictionary/frmIstrelleMain.h"
+#include "dictionary/frmKorvanthMain.h"
+#include "platform/Platform.h"
+#include "platform/Twips.h"
+#include "shell/Icons.h"
+#include "shell/MDIIstrelle.h"
+#include "shell/WebPages.h"
+
+#include <QEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QToolBar>
+
+ResultWindow::ResultWindow(const QString &caption, QString &lookup) : m_lookup(lookup)
+{
+    setWindowTitle(caption);
+    setFont(twips::verdana(8.25));
+    colours::paint(this, palette().color(QPalette::HighlightedText));
+    QWidget *c = client();
+    c->setAutoFillBackground(false);
+    WB = new Browser(c);
+    twips::place(WB, 0, 0, 4995, 4005);
+    lblCaption = new QLabel(QStringLiteral("You must be connected to the internet in order to use this software."), c);
+    twips::place(lblCaption, 240, 0, 5805, 195);
+    // Wide enough for the whole sentence in the fonts at hand.
+    lblCaption->resize(std::max(lblCaption->width(), lblCaption->sizeHint().width()),
+                       std::max(lblCaption->height(), lblCaption->sizeHint().height()));
+    resize(twips::px(7965), twips::px(6420));
+}
+
+void ResultWindow::Form_Load()
+{
+    // A child window shows in the main window as soon as it is loaded.
+    Show();
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) {
+        sub->setWindowFlags(Qt::FramelessWindowHint);
+        sub->show();
+    }
+    form<MDIIstrelle>().mdiArea->installEventFilter(this);
+
+    Form_Resize();
+    gConnectedState = platform::internet().connected() ? 1 : 0;
+    if (gConnectedState == 1) {
+        WB->setVisible(true);
+        lblCaption->setVisible(false);
+        if (m_lookup.isEmpty()) {
+            m_lookup = webpages::kSite;
+            WB->Navigate(m_lookup);
+        } else {
+            WB->Navigate(m_lookup);
+        }
+        m_lookup.clear();
+    } else {
+        WB->setVisible(false);
+        lblCaption->setVisible(true);
+    }
+}
+
+void ResultWindow::Form_Resize()
+{
+    if (m_sizing || !::isLoaded<MDIIstrelle>())
+        return;
+    m_sizing = true;
+    MDIIstrelle &m = form<MDIIstrelle>();
+    const double mainWidth = twips::tw(m.frameGeometry().width());
+    const double mainHeight = twips::tw(m.frameGeometry().height());
+    QSize size(twips::px(mainWidth - twips::width(m.picLeft) - 250), twips::px(mainHeight));
+    // Kept inside the middle area, so the frame needs no scroll bars.
+    const QSize room = m.mdiArea->viewport()->size();
+    if (room.width() > 0 && room.height() > 0)
+        size = size.boundedTo(room);
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        sub->resize(size);
+    else
+        resize(size);
+    const double browserHeight = mainHeight - twips::height(m.picTop) - twips::height(m.picBottom)
+                                 - twips::height(m.TB) - 750;
+    WB->resize(size.width(), std::max(0, twips::px(browserHeight)));
+    m_sizing = false;
+}
+
+bool ResultWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // The window follows the main window when it changes size.
+    if (event->type() == QEvent::Resize && isLoaded())
+        Form_Resize();
+    return Form::eventFilter(watched, event);
+}
+
+void ResultWindow::resizeEvent(QResizeEvent *event)
+{
+    Form::resizeEvent(event);
+    if (isLoaded())
+        Form_Resize();
+}
+
+frmIstrelleMain::frmIstrelleMain() : ResultWindow(QStringLiteral("Zeph Istrelle"), gIstrelleLookup)
+{
+    setWindowIcon(QIcon(icons::tool(0)));
+}
+
+frmKorvanthMain::frmKorvanthMain() : ResultWindow(QStringLiteral("Zeph Korvanth"), gKorvanthLookup)
+{
+    setWindowIcon(QIcon(icons::tool(2)));
+}

@@ -1,0 +1,33 @@
+#pragma once
+// A dictionary result window: a borderless child of the main window beside
+// the search panel, holding the browser WB, or the notice lblCaption when
+// the machine is not connected.  frmIstrelleMain and frmKorvanthMain are the
+// two of them; each opens its own lookup when it loads.
+
+#include "dictionary/Browser.h"
+#include "platform/Form.h"
+
+#include <QLabel>
+
+class ResultWindow : public Form
+{
+    Q_OBJECT
+public:
+    ResultWindow(const QString &caption, QString &lookup);
+    bool isMdiChild() const override { return true; }
+
+    Browser *WB;
+    QLabel *lblCaption;
+
+    // Sizes the window and its browser from the main window.
+    void Form_Resize();
+
+protected:
+    void Form_Load() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QString &m_lookup;
+    bool m_sizing = false;
+};

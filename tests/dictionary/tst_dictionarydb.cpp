@@ -1,0 +1,174 @@
+// Dictionary database access: which file and table a mode reads, the rows
+// read, missing or foreign files, and the databases the build ships.
+#include "DictionaryFixture.h"
+#include "FakePlatform.h"
+#include "dictionary/DictionaryDatabase.h"
+#include "shell/ModeFlags.h"
+
+#include <QFileInfo>
+#include <QTest>
+
+class TestDictionaryDb : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { gIstrelleMode = gKorvanthMode = 0; }
+
+    void modeRule_data()
+    {
+        QTest::addColumn<int>("istrelle");
+        QTest::addColumn<int>("korvanth");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("table");
+        QTest::newRow("no dictionary chosen") << 0 << 0 << "" << "";
+        QTest::newRow("psychic terms") << -1 << 0 << "psychic.dll" << "psychic";
+        QTest::newRow("tarot terms") << 0 << -1 << "tarot.dll" << "tarot";
+        QTest::newRow("both set: tarot first") << -1 << -1 << "tarot.dll" << "tarot";
+    }
+    void modeRule()
+    {
+        QFETCH(int, istrelle);
+        QFETCH(int, korvanth);
+        QFETCH(QString, file);
+        QFETCH(QString, table);
+        FakePlatform fake(QStringLiteral("/opt/orvelle"));
+        gIstrelleMode = qint16(istrelle);
+        gKorvanthMode = qint16(korvanth);
+        const std::optional<DictionarySource> source = currentDictionary();
+        QCOMPARE(source.has_value(), !file.isEmpty());
+        if (source) {
+            QCOMPARE(*source, (DictionarySource{file, table}));
+            QCOMPARE(dictionaryPath(*source), "/opt/orvelle/" + file);
+        }
+    }
+
+    void readsEveryRowInTableOrder()
+    {
+        FakePlatform fake;
+        const QString path = makeDictionary(fake.temp.path(), "psychic.dll", "psychic",
+                                            {{"Zebra", "z.html", ""}, {"Aura", "a.html", "astro"}, {"", "", ""}});
+        DictionaryTable table(path, "psychic");
+        QVERIFY(table.isOpen());
+        QCOMPARE(table.recordCount(), 3);
+        QCOMPARE(table.rows().at(0).key, QString("Zebra"));
+        QCOMPARE(table.rows().at(1).link, QString("a.html"));
+        QCOMPARE(table.rows().at(1).names, QString("astro"));
+        QCOMPARE(table.rows().at(2).key, QString());
+    }
+
+    void unreadableDictionariesGiveNoRows_data()
+    {
+        QTest::addColumn<QString>("content");   // "" = no file at all
+        QTest::addColumn<QString>("table");
+        QTest::newRow("missing file") << "" << "psychic";
+        QTest::newRow("not a database") << "just some text" << "psychic";
+        QTest::newRow("another table") << "db" << "tarot";
+    }
+    void unreadableDictionariesGiveNoRows()
+    {
+        QFETCH(QString, content);
+        QFETCH(QString, table);
+        FakePlatform fake;
+        const QString path = fake.temp.path() + "/psychic.dll";
+        if (content == "db") {
+            makeDictionary(fake.temp.path(), "psychic.dll", "psychic", {{"Aura", "a", ""}});
+        } else if (!content.isEmpty()) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content.toUtf8());
+        }
+        DictionaryTable t(path, table);
+        QVERIFY(!t.isOpen());
+        QCOMPARE(t.recordCount(), 0);
+        QVERIFY(!t.addRow({"Aura", "a", "astro"}));
+        // A missing dictionary is not created by looking at it.
+        QCOMPARE(QFileInfo::exists(path), !content.isEmpty());
+    }
+
+    void addedRowsAreWrittenAtOnce()
+    {
+        FakePlatform fake;
+        const QString path = makeDictionary(fake.temp.path(), "tarot.dll", "tarot", {{"Ace", "ace.html", ""}});
+        {
+            DictionaryTable t(path, "tarot", DictionaryTable::Access::ReadWrite);
+            QVERIFY(t.addRow({"Fool's Journey", "it's.html", "astro"}));
+            QCOMPARE(t.recordCount(), 2);
+            QCOMPARE(readDictionary(path, "tarot"),
+                     (QStringList{"Ace|ace.html|", "Fool's Journey|it's.html|astro"}));
+        }
+        // A read-only table takes no rows.
+        DictionaryTable readOnly(path, "tarot");
+        QVERIFY(!readOnly.addRow({"Cups", "cups.html", "astro"}));
+        QCOMPARE(readDictionary(path, "tarot").size(), 2);
+    }
+
+    void openCurrentFollowsTheModeFlags()
+    {
+        FakePlatform fake;
+        makeDictionary(fake.temp.path(), "psychic.dll", "psychic", {{"Aura", "a", ""}});
+        makeDictionary(fake.temp.path(), "tarot.dll", "tarot", {{"Ace", "b", ""}, {"Cups", "c", ""}});
+        fake.app->folder = fake.temp.path();
+        {
+            DictionaryTable none;
+            QVERIFY(!DictionaryTable::openCurrent(none));
+            QVERIFY(!none.isOpen());
+        }
+        gIstrelleMode = -1;
+        DictionaryTable psychic;
+        DictionaryTable::openCurrent(psychic);
+        QCOMPARE(psychic.recordCount(), 1);
+        gIstrelleMode = 0;
+        gKorvanthMode = -1;
+        DictionaryTable tarot;   // a second connection while the first is open
+        DictionaryTable::openCurrent(tarot);
+        QCOMPARE(tarot.recordCount(), 2);
+        QCOMPARE(psychic.rows().at(0).key, QString("Aura"));
+    }
+
+    void removeWildcards_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("one star") << "*" << "";
+        QTest::newRow("run of stars") << "***" << "";
+        QTest::newRow("stars between and after") << "*a*u*ra**" << "aura";
+        QTest::newRow("no star: unchanged") << " Third Eye? 100%" << " Third Eye? 100%";
+    }
+    void removeWildcards()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(RemoveWildcards(text), expected);
+    }
+
+    void shippedDictionariesHoldTermsWithPages_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("table");
+        QTest::newRow("psychic") << "psychic.dll" << "psychic";
+        QTest::newRow("tarot") << "tarot.dll" << "tarot";
+    }
+    void shippedDictionariesHoldTermsWithPages()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, table);
+        const QString folder = FakePlatform::builtProgramFolder();
+        DictionaryTable t(folder + '/' + file, table);
+        QVERIFY2(t.isOpen(), qPrintable(folder + '/' + file));
+        QVERIFY(t.recordCount() >= 60);
+        QStringList keys;
+        for (const DictionaryRow &row : t.rows()) {
+            QVERIFY(!row.key.isEmpty());
+            QVERIFY2(!keys.contains(row.key), qPrintable(row.key));
+            keys << row.key;
+            QFile page(folder + '/' + row.link);
+            QVERIFY2(page.open(QIODevice::ReadOnly), qPrintable(row.link));
+            QVERIFY(QString::fromUtf8(page.readAll()).contains("<h1>" + row.key.toHtmlEscaped() + "</h1>"));
+        }
+    }
+};
+
+QTEST_MAIN(TestDictionaryDb)
+#include "tst_dictionarydb.moc"
