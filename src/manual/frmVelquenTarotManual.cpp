@@ -346,6 +346,10 @@ void frmVelquenTarotManual::complete()
     frmVelquenAuto &board = form<frmVelquenAuto>();   // its load writes the spread header
     {
         frmVelquenAuto::DealInProgress inProgress(board);
+        // In a main window already on screen the board is its child at once,
+        // so closing the window waits for the deal like the board does.
+        if (form<MDIIstrelle>().isVisible())
+            board.showOnBoard();
         for (positionIndex = 0; positionIndex <= pickedSlots.upperBound(); ++positionIndex)
             DealCardForPosition(positionIndex);
         for (int i = pickedSlots.upperBound() + 1; i < board.p.size(); ++i) {
