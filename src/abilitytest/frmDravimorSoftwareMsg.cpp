@@ -21,10 +21,11 @@ frmDravimorSoftwareMsg::frmDravimorSoftwareMsg()
     Label1 = new QLabel(QStringLiteral("Concentrate hard and make a choice"), c);
     twips::place(Label1, 840, 150, 3810, 240);
     Label1->setFont(twips::font(QStringLiteral("MS Sans Serif"), 9.75, true));
+    Label1->adjustSize();
 
     Check1 = new QCheckBox(QStringLiteral("Don't display this message again"), c);
     twips::place(Check1, 150, 660, 2655, 225);
-    // The text runs a little past its designed box in most fonts.
+    // The texts run a little past their designed boxes in most fonts.
     Check1->adjustSize();
 
     // OK first in the tab order, so it holds the focus when the dialog opens.
