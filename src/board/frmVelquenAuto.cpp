@@ -138,6 +138,24 @@ void frmVelquenAuto::installMenus()
     connect(mnuMakeMoney, &QAction::triggered, this, [] { GoToFullBrandPage(); });
 }
 
+void frmVelquenAuto::showMenusInMainWindow(bool boardActive)
+{
+    if (!::isLoaded<MDIIstrelle>())
+        return;
+    MDIIstrelle &m = form<MDIIstrelle>();
+    QMenuBar *bar = m.menuBar();
+    // While the board is the active child, its menus stand in the main
+    // window's menu bar in place of the main window's own.
+    for (QAction *own : {m.mnuFile->menuAction(), m.mnuHelp->menuAction(), m.mnuMakeMoney})
+        own->setVisible(!boardActive);
+    const QList<QAction *> boardMenus{mnuFile->menuAction(), mnuHelp->menuAction(), mnuMakeMoney};
+    for (QAction *menu : boardMenus) {
+        if (!bar->actions().contains(menu))
+            bar->addAction(menu);
+        menu->setVisible(boardActive);
+    }
+}
+
 void frmVelquenAuto::mnuExit_Click()
 {
     form<MDIIstrelle>().cmdExit->click();
@@ -165,14 +183,20 @@ std::optional<frmVelquenAuto::Variant> frmVelquenAuto::variantFor(Flag minorOnly
 
 void frmVelquenAuto::Form_Load()
 {
+    // A child of the main window shows there as soon as it is loaded, so that
+    // the main window knows it (and keeps it) while the deal runs.
+    showOnBoard();
     beginReading();
 }
 
 void frmVelquenAuto::Form_Unload(bool &cancel)
 {
     // Window events run inside a deal; the board stays until the deal ends.
-    if (m_dealing)
+    if (m_dealing) {
         cancel = true;
+        return;
+    }
+    showMenusInMainWindow(false);
 }
 
 void frmVelquenAuto::beginReading()
@@ -227,7 +251,14 @@ void frmVelquenAuto::showOnBoard()
         }
         sub->move(0, 0);
         sub->resize(sizeHint());
+        if (!m_menusFollowActivation) {
+            m_menusFollowActivation = true;
+            QMdiArea *area = sub->mdiArea();
+            connect(area, &QMdiArea::subWindowActivated, this,
+                    [this, sub](QMdiSubWindow *active) { showMenusInMainWindow(active == sub); });
+        }
     }
+    showMenusInMainWindow(true);
 }
 
 void frmVelquenAuto::Clear_PicBox()
@@ -364,11 +395,8 @@ void frmVelquenAuto::showLabel(int position)
 void frmVelquenAuto::finishText()
 {
     QTextEdit &rtb = readingPanel();
-    ReadingPanel panel(rtb);
-    // The reading follows the header, wherever the caret was clicked meanwhile.
-    panel.moveCaretToEnd();
     WriteReading(rtb, gDealtCards, gReversedCards);
-    panel.moveCaretToStart();
+    ReadingPanel(rtb).moveCaretToStart();
 }
 
 // ---- the replay of a saved reading -----------------------------------------------

@@ -109,8 +109,10 @@ private:
     void replaySaved(int no);
 
     void installMenus();
+    void showMenusInMainWindow(bool boardActive);
 
     QPixmap m_stagedFace;  // the face last loaded for a reversed card
     qint32 m_drawnCard = 0;
     bool m_dealing = false;
+    bool m_menusFollowActivation = false;
 };
