@@ -35,10 +35,12 @@ void ResultWindow::Form_Load()
     // A child window shows in the main window as soon as it is loaded.
     Show();
     if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) {
+        // Borderless at the top left of the middle area, over any other result window.
         sub->setWindowFlags(Qt::FramelessWindowHint);
+        sub->move(0, 0);
         sub->show();
     }
-    form<MDIIstrelle>().mdiArea->installEventFilter(this);
+    form<MDIIstrelle>().mdiArea->viewport()->installEventFilter(this);
 
     Form_Resize();
     gConnectedState = platform::internet().connected() ? 1 : 0;

@@ -12,6 +12,7 @@
 #include "shell/WebPages.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -110,6 +111,8 @@ void MDIIstrelle::MDIForm_Load()
     DictionaryTable table;
     DictionaryTable::openCurrent(table);
     appendKeys(lstKeys, allKeys(table.rows()));
+    // The column keeps the width it is given.
+    lstKeys->header()->setStretchLastSection(false);
     lstKeys->setColumnWidth(0, std::max(0, twips::px(twips::width(lstKeys) - 200)));
 }
 
