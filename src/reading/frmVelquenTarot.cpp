@@ -33,6 +33,11 @@ QLineEdit *querentBox(QWidget *parent, double l, double t, double w, double h)
     auto *box = new QLineEdit(QStringLiteral("aa"), parent);
     box->setFont(twips::verdana(8.25));
     twips::place(box, l, t, w, h);
+    // Filled from code: show the start of a text wider than the box.
+    QObject::connect(box, &QLineEdit::textChanged, box, [box] {
+        if (!box->hasFocus())
+            box->setCursorPosition(0);
+    });
     return box;
 }
 
