@@ -62,3 +62,33 @@ inline void paint(QWidget *w, const QColor &background, const QColor &text = QCo
     w->setPalette(p);
 }
 } // namespace colours
+
+#include "platform/Twips.h"
+#include <QLineEdit>
+
+namespace controls {
+
+// A bold caption placed in twips.
+inline QLabel *boldLabel(const QString &text, QWidget *parent, double l, double t, double w, double h)
+{
+    auto *label = new QLabel(text, parent);
+    label->setFont(twips::verdana(8.25, true));
+    twips::place(label, l, t, w, h);
+    return label;
+}
+
+// A box of the querent's details, "aa" at design.  Filled from code, it
+// shows the start of a text wider than itself.
+inline QLineEdit *querentBox(QWidget *parent, double l, double t, double w, double h)
+{
+    auto *box = new QLineEdit(QStringLiteral("aa"), parent);
+    box->setFont(twips::verdana(8.25));
+    twips::place(box, l, t, w, h);
+    QObject::connect(box, &QLineEdit::textChanged, box, [box] {
+        if (!box->hasFocus())
+            box->setCursorPosition(0);
+    });
+    return box;
+}
+
+} // namespace controls

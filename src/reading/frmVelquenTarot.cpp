@@ -20,27 +20,6 @@
 
 namespace {
 
-QLabel *boldLabel(const QString &text, QWidget *parent, double l, double t, double w, double h)
-{
-    auto *label = new QLabel(text, parent);
-    label->setFont(twips::verdana(8.25, true));
-    twips::place(label, l, t, w, h);
-    return label;
-}
-
-QLineEdit *querentBox(QWidget *parent, double l, double t, double w, double h)
-{
-    auto *box = new QLineEdit(QStringLiteral("aa"), parent);
-    box->setFont(twips::verdana(8.25));
-    twips::place(box, l, t, w, h);
-    // Filled from code: show the start of a text wider than the box.
-    QObject::connect(box, &QLineEdit::textChanged, box, [box] {
-        if (!box->hasFocus())
-            box->setCursorPosition(0);
-    });
-    return box;
-}
-
 QPushButton *button(const QString &caption, QWidget *parent, double l, double t)
 {
     auto *b = new QPushButton(caption, parent);
@@ -79,21 +58,21 @@ frmVelquenTarot::frmVelquenTarot()
     colours::paint(Label6, Qt::white, Qt::blue);
     Label6->setCursor(Qt::PointingHandCursor);
 
-    lblName = boldLabel(QStringLiteral("Name"), c, 120, 480, 555, 195);
-    txtName = querentBox(c, 1020, 480, 1695, 285);
-    lblDOB = boldLabel(QStringLiteral("Date of Birth"), c, 2760, 495, 1230, 195);
-    txtDOB = querentBox(c, 4200, 480, 1575, 285);
-    lblCountry = boldLabel(QStringLiteral("Country"), c, 6000, 495, 765, 195);
-    txtCountry = querentBox(c, 6960, 480, 1575, 285);
-    lblQ = boldLabel(QStringLiteral("Question"), c, 120, 1065, 855, 255);
+    lblName = controls::boldLabel(QStringLiteral("Name"), c, 120, 480, 555, 195);
+    txtName = controls::querentBox(c, 1020, 480, 1695, 285);
+    lblDOB = controls::boldLabel(QStringLiteral("Date of Birth"), c, 2760, 495, 1230, 195);
+    txtDOB = controls::querentBox(c, 4200, 480, 1575, 285);
+    lblCountry = controls::boldLabel(QStringLiteral("Country"), c, 6000, 495, 765, 195);
+    txtCountry = controls::querentBox(c, 6960, 480, 1575, 285);
+    lblQ = controls::boldLabel(QStringLiteral("Question"), c, 120, 1065, 855, 255);
     txtQ = new QPlainTextEdit(QStringLiteral("aa"), c);
     twips::place(txtQ, 1200, 960, 3975, 495);
     txtQ->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtQ->setTabChangesFocus(true);
     colours::paint(txtQ, QColor(), Qt::blue);
 
-    Label4 << boldLabel(QStringLiteral("Select Deck"), c, 5280, 960, 1140, 195)
-           << boldLabel(QStringLiteral("Select Spread"), c, 5280, 1620, 1350, 195);
+    Label4 << controls::boldLabel(QStringLiteral("Select Deck"), c, 5280, 960, 1140, 195)
+           << controls::boldLabel(QStringLiteral("Select Spread"), c, 5280, 1620, 1350, 195);
     for (QLabel *l : Label4)
         colours::paint(l, QColor(), Qt::red);
     cboCards = new QComboBox(c);
@@ -122,7 +101,7 @@ frmVelquenTarot::frmVelquenTarot()
     chkRev = new QCheckBox(QStringLiteral("Allow Reverse Cards"), c);
     twips::place(chkRev, 6000, 3990, 225, 195);
     chkRev->setChecked(true);
-    Label3 = boldLabel(QStringLiteral("Allow Reverse Cards"), c, 6300, 3990, 1995, 195);
+    Label3 = controls::boldLabel(QStringLiteral("Allow Reverse Cards"), c, 6300, 3990, 1995, 195);
     Label3->setBuddy(chkRev);
 
     cmdManual = button(QStringLiteral("Manual"), c, 5430, 4410);

@@ -51,21 +51,11 @@ QWidget *panel(QWidget *parent, const QColor &colour = QColor())
     return w;
 }
 
-QLabel *stripLabel(const QString &text, QWidget *parent, double l, double t, double w, double h)
-{
-    auto *label = new QLabel(text, parent);
-    label->setFont(twips::verdana(8.25, true));
-    twips::place(label, l, t, w, h);
-    return label;
-}
-
 QLineEdit *stripBox(QWidget *parent, double l, double t, double w, double h)
 {
-    auto *box = new QLineEdit(QStringLiteral("aa"), parent);
+    QLineEdit *box = controls::querentBox(parent, l, t, w, h);
     box->setReadOnly(true);
-    box->setFont(twips::verdana(8.25));
     colours::paint(box, parent->palette().color(QPalette::Button));
-    twips::place(box, l, t, w, h);
     return box;
 }
 
@@ -120,13 +110,13 @@ MDIIstrelle::MDIIstrelle()
     // --- querent strip -------------------------------------------------------
     picTopTarotReading = panel(c);
     picTopTarotReading->setFixedHeight(twips::px(915));
-    lblName = stripLabel(QStringLiteral("Name"), picTopTarotReading, 120, 90, 855, 255);
+    lblName = controls::boldLabel(QStringLiteral("Name"), picTopTarotReading, 120, 90, 855, 255);
     txtName = stripBox(picTopTarotReading, 1110, 90, 2655, 285);
-    lblDOB = stripLabel(QStringLiteral("Date of Birth"), picTopTarotReading, 3990, 60, 1455, 255);
+    lblDOB = controls::boldLabel(QStringLiteral("Date of Birth"), picTopTarotReading, 3990, 60, 1455, 255);
     txtDOB = stripBox(picTopTarotReading, 5430, 60, 1935, 285);
-    lblCountry = stripLabel(QStringLiteral("Country"), picTopTarotReading, 7380, 60, 855, 255);
+    lblCountry = controls::boldLabel(QStringLiteral("Country"), picTopTarotReading, 7380, 60, 855, 255);
     txtCountry = stripBox(picTopTarotReading, 8370, 60, 2445, 285);
-    lblQ = stripLabel(QStringLiteral("Question"), picTopTarotReading, 90, 450, 855, 255);
+    lblQ = controls::boldLabel(QStringLiteral("Question"), picTopTarotReading, 90, 450, 855, 255);
     txtQ = new QPlainTextEdit(QStringLiteral("aa"), picTopTarotReading);
     txtQ->setReadOnly(true);
     txtQ->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
