@@ -3,7 +3,7 @@
 // Arcana, beside the time to decode the same face files alone.  The set-up
 // form's 3000 ms pause is not part of it.
 //
-//   QT_QPA_PLATFORM=offscreen ORVELLE_PROGRAM_DIR=build/program build/program/bench_deal [rounds]
+//   QT_QPA_PLATFORM=offscreen build/bench/bench_deal [rounds]
 #include "FakePlatform.h"
 #include "board/frmVelquenAuto.h"
 #include "reading/CardCatalogue.h"

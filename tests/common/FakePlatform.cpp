@@ -104,7 +104,7 @@ bool Printer::print(QTextDocument &document, const QString &jobName)
 QString FakePlatform::builtProgramFolder()
 {
     const QString env = qEnvironmentVariable("ORVELLE_PROGRAM_DIR");
-    return env.isEmpty() ? QCoreApplication::applicationDirPath() : env;
+    return env.isEmpty() ? QStringLiteral(ORVELLE_BUILT_PROGRAM_DIR) : env;
 }
 
 
