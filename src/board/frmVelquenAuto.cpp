@@ -271,8 +271,12 @@ void frmVelquenAuto::Clear_PicBox()
 
 void frmVelquenAuto::DONE1(qint16 &no)
 {
-    if (m_dealing)
+    if (m_dealing) {
+        // No replay in the middle of a deal, and the request does not stay
+        // behind to replay the file over a later reading.
+        gReplaySaved = kFalse;
         return;
+    }
     if (isTrue(gReplaySaved)) {
         replaySaved(no);
         return;

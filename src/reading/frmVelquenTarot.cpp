@@ -246,6 +246,9 @@ void frmVelquenTarot::handChoiceOn(Flag manualMode)
 
 void frmVelquenTarot::cmdAuto_Click()
 {
+    // A click that waited through the pause or the deal starts nothing more.
+    if (autoPressed || manualPressed)
+        return;
     Pressed pressed(autoPressed);
     captureChoice();
     picMessage->show();
@@ -304,6 +307,8 @@ void FitReadingPanelToScreen()
 
 void frmVelquenTarot::cmdManual_Click()
 {
+    if (autoPressed || manualPressed)
+        return;
     Pressed pressed(manualPressed);
     captureChoice();
     handChoiceOn(kTrue);

@@ -8,7 +8,12 @@
 #include "reading/ReadingFile.h"
 #include "reading/ReadingState.h"
 #include "reading/SpreadCatalogue.h"
+#include "manual/frmVelquenTarotManual.h"
+#include "reading/frmVelquenTarot.h"
+#include "reading/frmVelquenTarotFront.h"
+#include "reading/frmVelquenTarotOpen.h"
 #include "shell/MDIIstrelle.h"
+#include "shell/frmMain.h"
 
 #include <QDir>
 #include <QImage>
@@ -589,6 +594,13 @@ private slots:
             QVERIFY(!board.Unload());
             QVERIFY(!m.Unload());
             board.mnuExit->trigger();
+            // A saved reading opened now is not replayed, and its request
+            // does not stay behind for a later reading.
+            gSavedSpreadName = QStringLiteral("One Card");
+            gSavedCards = CardArray::of({60, 0});
+            gReplaySaved = kTrue;
+            qint16 saved = 1;
+            board.DONE1(saved);
         };
         MDIIstrelle &m = form<MDIIstrelle>();
         frmVelquenAuto::StartReading();
@@ -601,6 +613,50 @@ private slots:
         QVERIFY(m.cmdSave->isEnabled());
         QVERIFY(m.cmdPrint->isEnabled());
         QCOMPARE(readingText().count(QStringLiteral("Spread Type - ")), 1);
+        QCOMPARE(gReplaySaved, kFalse);
+        QVERIFY(!readingText().contains(CardCatalogue::name(60)));
+    }
+
+    // A click on "AutoCast" or "Manual" that waited in the queue through the
+    // pause is handled inside the deal: it starts nothing and changes nothing
+    // of the reading being dealt.
+    void setUpButtonsDuringADeal_data()
+    {
+        QTest::addColumn<bool>("manual");
+        QTest::newRow("AutoCast") << false;
+        QTest::newRow("Manual") << true;
+    }
+    void setUpButtonsDuringADeal()
+    {
+        QFETCH(bool, manual);
+        FakePlatform fake(faces().path());
+        form<frmMain>().cmdSelectOption[3]->click();
+        form<frmVelquenTarotOpen>().Timer1_Timer();
+        form<frmVelquenTarotOpen>().cmdContd->click();
+        form<frmVelquenTarotFront>().cmdNext->click();
+        frmVelquenTarot &setUp = form<frmVelquenTarot>();
+        setUp.lstOption->setCurrentRow(3);   // Three Cards
+        setUp.chkRev->setChecked(false);     // the set-up form pauses before this deal
+        fake.random->script({0.1f, 0.2f, 0.3f});
+        bool clicked = false;
+        fake.pauses->onDoEvents = [&] {
+            if (clicked)
+                return;
+            clicked = true;
+            setUp.lstOption->setCurrentRow(1);   // One Card
+            (manual ? setUp.cmdManual : setUp.cmdAuto)->click();
+        };
+        setUp.cmdAuto->click();
+        QVERIFY(clicked);
+        QCOMPARE(fake.pauses->paused, QList<int>{3000});
+        QVERIFY(!isLoaded<frmVelquenTarotManual>());
+        QCOMPARE(gManualMode, kFalse);
+        QCOMPARE(gSpreadName, QStringLiteral("Three Cards"));
+        QCOMPARE(dealtPositions(), (QList<qint32>{7, 15, 23}));
+        const QString text = readingText();
+        QVERIFY(text.contains(QStringLiteral("Card 3 - Future")));
+        QVERIFY(text.contains(CardCatalogue::name(23)));
+        QVERIFY(!isLoaded<frmVelquenTarot>());
     }
 
     // ---- the replay of a saved reading ----------------------------------------------
