@@ -120,6 +120,48 @@ private slots:
         QTest::newRow("crusader") << "Numerology Spread" << 8 << "Card 9" << "You see yourself as a Crusader.";
         QTest::newRow("line present") << "The Line Spread" << 2 << "Card 3 - "
                                       << "This card represents the present.";
+        QTest::newRow("line first") << "The Line Spread" << 0 << "Card 1 - " << "This card represents the distant past.";
+        QTest::newRow("line second") << "The Line Spread" << 1 << "Card 2 - " << "This card represents the recent past.";
+        QTest::newRow("line fourth") << "The Line Spread" << 3 << "Card 4 - " << "This card represents the near future.";
+        QTest::newRow("line last") << "The Line Spread" << 4 << "Card 5 - " << "This card represents the distant future.";
+        QTest::newRow("three future") << "Three Cards" << 2 << "Card 3 - Future"
+                                      << "This card represents the future outcome of the present circumstances or "
+                                         "events that may lead to the outcome.";
+        QTest::newRow("eliphas hidden") << "Eliphas Levy Wheel Spread(Duvevi)" << 2
+                                        << "Card 3 - Hidden or Unconscious Influences"
+                                        << "This card represents hidden or unknown influences.";
+        QTest::newRow("chakra heart") << "Seven Card Chakra Layout" << 3 << "Card 4 - The Heart"
+                                      << "This is related to feelings for others, compassion and relationship.";
+        QTest::newRow("seasons after spring") << "Four Seasons Spread(Rarodor/Zare)" << 1 << "Card 2"
+                                              << "This card alters the next card (Card 3)";
+        QTest::newRow("seasons after autumn") << "Four Seasons Spread(Rarodor/Zare)" << 5 << "Card 6"
+                                              << "This card modifies the next card (Card 7)";
+        QTest::newRow("seasons after winter") << "Four Seasons Spread(Rarodor/Zare)" << 7 << "Card 8"
+                                              << "This card alters Card 1.";
+        QTest::newRow("partner's view") << "Relationship Spread" << 1 << "Card 2"
+                                        << "Represents your partner's view towards you.";
+        QTest::newRow("your improvement") << "Relationship Spread" << 8 << "Card 9"
+                                          << "Tells you about ways of improving your relationship with your partner.";
+        QTest::newRow("partner's improvement") << "Relationship Spread" << 9 << "Card 10"
+                                               << "Tells the ways your partner can improve your relationship.";
+    }
+
+    // The Zodiac follows the signs from Aries, the Numerology the nine roles.
+    void signsAndRolesInOrder()
+    {
+        const QStringList signs = {"Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo", "Libra",
+                                   "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
+        const SpreadEntry *zodiac = SpreadCatalogue::byName("Zodiac Spread");
+        for (int k = 0; k < signs.size(); ++k) {
+            const QString meaning = zodiac->positions.at(k).meaning;
+            QVERIFY2(meaning.startsWith("Related to " + signs[k] + " "), qPrintable(meaning));
+        }
+        const QStringList roles = {"an Innovator", "an Integrator", "an Entertainer", "a Builder",
+                                   "a Communicator", "a Peacemaker", "an Individualist",
+                                   "an Entrepreneur", "a Crusader"};
+        const SpreadEntry *numerology = SpreadCatalogue::byName("Numerology Spread");
+        for (int k = 0; k < roles.size(); ++k)
+            QCOMPARE(numerology->positions.at(k).meaning, "You see yourself as " + roles[k] + ".");
     }
     void positions()
     {

@@ -193,9 +193,11 @@ private slots:
         QLineEdit *box = country ? front.txtCountry : front.txtName;
         box->setText("Ab");
         box->end(false);
+        front.txtQuestion->setFocus();
         type(box, Qt::Key(key), Qt::KeyboardModifiers(modifiers), text);
         QCOMPARE(box->text(), after);
         if (refused) {
+            QCOMPARE(front.focusWidget(), box);   // the focus goes back into the box
             QCOMPARE(fake.messages->texts(), QStringList{country ? "Country cannot contain Numbers and Special Characters"
                                                                  : "Name cannot contain Numbers and Special Characters"});
             QCOMPARE(fake.messages->shown[0].icon, platform::Icon::Information);
@@ -293,6 +295,7 @@ private slots:
         front.cmbDate->setCurrentIndex(9);
         front.cmbMonth->setCurrentIndex(9);
         front.cmbYear->setCurrentIndex(0);
+        front.txtQuestion->setFocus();
         if (menu)
             front.mnuReset->trigger();
         else
@@ -301,6 +304,7 @@ private slots:
         QCOMPARE(front.cmbDate->currentIndex(), 0);
         QCOMPARE(front.cmbMonth->currentIndex(), 0);
         QCOMPARE(front.cmbYear->currentText(), QString("1980"));
+        QCOMPARE(front.focusWidget(), front.txtName);
     }
 
     void querentFormShowsTheLauncherWhenItGoes_data()
