@@ -162,6 +162,10 @@ private slots:
         for (const DictionaryRow &row : t.rows()) {
             QVERIFY(!row.key.isEmpty());
             QVERIFY2(!keys.contains(row.key), qPrintable(row.key));
+            // The key list shows the table's order: the terms read alphabetically.
+            if (!keys.isEmpty())
+                QVERIFY2(QString::compare(keys.last(), row.key, Qt::CaseInsensitive) < 0,
+                         qPrintable(keys.last() + " before " + row.key));
             keys << row.key;
             QFile page(folder + '/' + row.link);
             QVERIFY2(page.open(QIODevice::ReadOnly), qPrintable(row.link));
