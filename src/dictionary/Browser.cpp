@@ -45,6 +45,11 @@ QUrl Browser::resolve(const QString &address)
     return QUrl::fromUserInput(address);
 }
 
+QString Browser::homePage()
+{
+    return QStringLiteral("about:blank");
+}
+
 QString Browser::searchPage()
 {
     return QStringLiteral("https://www.google.com/");
@@ -59,8 +64,6 @@ void Browser::Navigate(const QString &address)
 
 void Browser::open(const QUrl &url)
 {
-    if (m_home.isEmpty())
-        m_home = url;
     m_location = url;
 #ifdef ORVELLE_HAVE_WEBENGINE
     if (m_web) {
@@ -123,8 +126,7 @@ void Browser::Refresh()
 
 void Browser::GoHome()
 {
-    if (m_home.isValid())
-        open(m_home);
+    open(QUrl(homePage()));
 }
 
 void Browser::GoSearch()

@@ -22,7 +22,8 @@ public:
     void GoBack();
     void GoForward();
     void Refresh();
-    // The browser's own home page: the first page this browser opened.
+    // The browser's own home page, a blank page: not the site the
+    // result window opened.
     void GoHome();
     // The browser's own search page.
     void GoSearch();
@@ -33,6 +34,7 @@ public:
     bool usesWebEngine() const { return m_web != nullptr; }
 
     static QUrl resolve(const QString &address);
+    static QString homePage();
     static QString searchPage();
 
 private:
@@ -42,7 +44,6 @@ private:
     QWebEngineView *m_web = nullptr;
     QTextBrowser *m_text = nullptr;
     QUrl m_location;
-    QUrl m_home;
     // The text browser's history (WebEngine keeps its own).
     QList<QUrl> m_history;
     int m_index = -1;

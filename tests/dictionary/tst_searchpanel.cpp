@@ -412,7 +412,7 @@ private slots:
         QTest::addColumn<QString>("page");   // where frmIstrelleMain ends
         QTest::newRow("Back") << QStringList{"Back"} << "aura";
         QTest::newRow("Back, Forward") << QStringList{"Back", "Forward"} << "clair";
-        QTest::newRow("Home: the first page of the browser") << QStringList{"Home"} << "=root";
+        QTest::newRow("Home: the browser's own home page") << QStringList{"Home"} << "=home";
         QTest::newRow("Search: the browser's search page") << QStringList{"Search"} << "=search";
         QTest::newRow("Refresh and Stop stay") << QStringList{"Refresh", "Stop"} << "clair";
         QTest::newRow("key in another case does nothing") << QStringList{"back"} << "clair";
@@ -433,10 +433,14 @@ private slots:
             button.setData(key);
             m.TB_ButtonClick(&button);
         }
-        const QString expected = page == "=root"     ? s.page("cups")
+        const QString expected = page == "=home"     ? Browser::homePage()
                                  : page == "=search" ? Browser::searchPage()
                                                      : s.page(page);
         QCOMPARE(w.WB->LocationURL(), expected);
+        if (page == "=home") {   // neither the site's root nor the first page shown
+            QVERIFY(w.WB->LocationURL() != webpages::kSite);
+            QVERIFY(w.WB->LocationURL() != s.page("cups"));
+        }
         QCOMPARE(form<frmKorvanthMain>().WB->LocationURL(), webpages::kSite);
     }
 
