@@ -101,9 +101,13 @@ MDIIstrelle::MDIIstrelle()
     twips::place(Label4, 6600, 60, 2200, 375);
     Label4->setCursor(Qt::PointingHandCursor);
     Label9 = new QLabel(QStringLiteral("Place you ad here permanently"), ads);
-    twips::place(Label9, 8900, 0, 3015, 255);
     Label10 = new QLabel(QStringLiteral("write to ads@quorvale.example"), ads);
-    twips::place(Label10, 8900, 240, 3015, 255);
+    // The two advertising lines take the width their text needs.
+    for (QLabel *l : {Label9, Label10})
+        l->adjustSize();
+    twips::move(Label9, 8900, 0);
+    twips::move(Label10, 8900, 240);
+    ads->setFixedWidth(qMax(ads->width(), Label9->x() + qMax(Label9->width(), Label10->width()) + 8));
     TB->addWidget(ads);
     outer->addWidget(TB);
 
