@@ -1,4 +1,5 @@
 #include "board/frmVelquenAuto.h"
+#include "shell/HelpMenu.h"
 
 #include "board/BoardLayoutTable.h"
 #include "platform/Platform.h"
@@ -125,14 +126,12 @@ void frmVelquenAuto::installMenus()
     mnuStart->setEnabled(false);
     mnuExit = mnuFile->addAction(QStringLiteral("&Exit"), this, [this] { mnuExit_Click(); });
     mnuHelp = new QMenu(QStringLiteral("&Help"), this);
-    mnuHelpOnline = mnuHelp->addAction(QStringLiteral("&Online Help"), this, [] { GoToHelpWebPage(); });
-    mnuVisitOnline = mnuHelp->addAction(QStringLiteral("&Visit Us Online"), this, [] { GoToHomePage(); });
-    mnuHelp->addSeparator();
-    mnuUpdate = mnuHelp->addAction(QStringLiteral("Check for Software &Update"), this,
-                                   [] { GoToDownloadWebPage(); });
-    mnuHelp->addSeparator();
-    mnuAbout = mnuHelp->addAction(QStringLiteral("About &Software"), this,
-                                  [] { form<frmAbout>().ShowModal(); });
+    const HelpMenuItems help = fillHelpMenu(mnuHelp, QStringLiteral("Check for Software &Update"),
+                                            QStringLiteral("About &Software"));
+    mnuHelpOnline = help.online;
+    mnuVisitOnline = help.visit;
+    mnuUpdate = help.update;
+    mnuAbout = help.about;
     mnuMakeMoney = new QAction(QStringLiteral("Make Money &Online"), this);
     mnuMakeMoney->setEnabled(false);
     connect(mnuMakeMoney, &QAction::triggered, this, [] { GoToFullBrandPage(); });

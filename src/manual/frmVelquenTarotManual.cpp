@@ -1,4 +1,5 @@
 #include "manual/frmVelquenTarotManual.h"
+#include "shell/HelpMenu.h"
 
 #include "board/BoardLayoutTable.h"
 #include "board/frmVelquenAuto.h"
@@ -199,14 +200,11 @@ frmVelquenTarotManual::frmVelquenTarotManual()
     mnuStart->setVisible(false);   // never offered
     mnuExit = mnuFile->addAction(QStringLiteral("&Exit"), this, [this] { cmdCancel->click(); });
     mnuHelp = bar->addMenu(QStringLiteral("&Help"));
-    mnuOnline = mnuHelp->addAction(QStringLiteral("&Online Help"), this, [] { GoToHelpWebPage(); });
-    mnuVisit = mnuHelp->addAction(QStringLiteral("&Visit Us Online"), this, [] { GoToHomePage(); });
-    mnuHelp->addSeparator();
-    mnuUpdate = mnuHelp->addAction(QStringLiteral("Check for Software &Update"), this,
-                                   [] { GoToDownloadWebPage(); });
-    mnuHelp->addSeparator();
-    mnuAbout = mnuHelp->addAction(QStringLiteral("&About Software"), this,
-                                  [] { form<frmAbout>().ShowModal(); });
+    const HelpMenuItems help = fillHelpMenu(mnuHelp);
+    mnuOnline = help.online;
+    mnuVisit = help.visit;
+    mnuUpdate = help.update;
+    mnuAbout = help.about;
     mnuMakeMoney = bar->addAction(QStringLiteral("Make Money &Online"));
     mnuMakeMoney->setVisible(false);   // never offered
     connect(mnuMakeMoney, &QAction::triggered, this, [] { GoToFullBrandPage(); });

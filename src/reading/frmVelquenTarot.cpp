@@ -1,4 +1,5 @@
 #include "reading/frmVelquenTarot.h"
+#include "shell/HelpMenu.h"
 #include "board/frmVelquenAuto.h"
 #include "manual/frmVelquenTarotManual.h"
 #include "platform/Platform.h"
@@ -133,12 +134,11 @@ frmVelquenTarot::frmVelquenTarot()
     // The File menu is never offered: it is left out.
     QMenuBar *bar = menuBar();
     mnuHelp = bar->addMenu(QStringLiteral("&Help"));
-    mnuOnline = mnuHelp->addAction(QStringLiteral("&Online Help"), this, [] { GoToHelpWebPage(); });
-    mnuVisit = mnuHelp->addAction(QStringLiteral("&Visit Us Online"), this, [] { GoToHomePage(); });
-    mnuHelp->addSeparator();
-    mnuUpdate = mnuHelp->addAction(QStringLiteral("Check for Software &Update"), this, [] { GoToDownloadWebPage(); });
-    mnuHelp->addSeparator();
-    mnuSoftware = mnuHelp->addAction(QStringLiteral("&About Software"), this, [] { form<frmAbout>().ShowModal(); });
+    const HelpMenuItems help = fillHelpMenu(mnuHelp);
+    mnuOnline = help.online;
+    mnuVisit = help.visit;
+    mnuUpdate = help.update;
+    mnuSoftware = help.about;
     mnuMakeMoney = mnuHelp->addAction(QStringLiteral("Make Money &Online"), this, [] { GoToFullBrandPage(); });
     mnuMakeMoney->setVisible(false);   // never offered
 

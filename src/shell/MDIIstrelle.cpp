@@ -1,4 +1,5 @@
 #include "shell/MDIIstrelle.h"
+#include "shell/HelpMenu.h"
 #include "platform/Controls.h"
 #include "platform/Twips.h"
 #include "reading/PrintedReport.h"
@@ -211,13 +212,11 @@ MDIIstrelle::MDIIstrelle()
     mnuFile->addSeparator()->setVisible(false);
     mnuExit = mnuFile->addAction(QStringLiteral("E&xit"), this, [this] { Unload(); });
     mnuHelp = bar->addMenu(QStringLiteral("&Help"));
-    mnuOnline = mnuHelp->addAction(QStringLiteral("&Online Help"), this, [] { GoToHelpWebPage(); });
-    mnuVisit = mnuHelp->addAction(QStringLiteral("&Visit Us Online"), this, [] { GoToHomePage(); });
-    mnuHelp->addSeparator();
-    mnuUpdateSoftware = mnuHelp->addAction(QStringLiteral("Check for Software &Update"), this,
-                                           [] { GoToDownloadWebPage(); });
-    mnuHelp->addSeparator();
-    mnuAbout = mnuHelp->addAction(QStringLiteral("&About Software"), this, [] { form<frmAbout>().ShowModal(); });
+    const HelpMenuItems help = fillHelpMenu(mnuHelp);
+    mnuOnline = help.online;
+    mnuVisit = help.visit;
+    mnuUpdateSoftware = help.update;
+    mnuAbout = help.about;
     mnuMakeMoney = bar->addAction(QStringLiteral("Make Money &Online"));
     mnuMakeMoney->setVisible(false);   // never offered
     connect(mnuMakeMoney, &QAction::triggered, this, [] { GoToFullBrandPage(); });

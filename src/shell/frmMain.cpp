@@ -1,4 +1,5 @@
 #include "shell/frmMain.h"
+#include "shell/HelpMenu.h"
 #include "abilitytest/frmDravimorSoftwareMain.h"
 #include "platform/Controls.h"
 #include "platform/Twips.h"
@@ -120,12 +121,11 @@ frmMain::frmMain()
     mnuNext->setVisible(false);   // never offered
     mnuExit = nuFile->addAction(QStringLiteral("E&xit"), this, [this] { Unload(); });
     mnuHelp = bar->addMenu(QStringLiteral("&Help"));
-    mnuOnline = mnuHelp->addAction(QStringLiteral("&Online Help"), this, [] { GoToHelpWebPage(); });
-    mnuVisit = mnuHelp->addAction(QStringLiteral("&Visit Us Online"), this, [] { GoToHomePage(); });
-    mnuHelp->addSeparator();
-    mnuUpdate = mnuHelp->addAction(QStringLiteral("&Check for Software Update"), this, [] { GoToDownloadWebPage(); });
-    mnuHelp->addSeparator();
-    mnuAbout = mnuHelp->addAction(QStringLiteral("&About Software"), this, [] { form<frmAbout>().ShowModal(); });
+    const HelpMenuItems help = fillHelpMenu(mnuHelp, QStringLiteral("&Check for Software Update"));
+    mnuOnline = help.online;
+    mnuVisit = help.visit;
+    mnuUpdate = help.update;
+    mnuAbout = help.about;
     mnumakemoney = bar->addAction(QStringLiteral("Make Money &Online"));
     mnumakemoney->setVisible(false);   // never offered
     connect(mnumakemoney, &QAction::triggered, this, [] { GoToFullBrandPage(); });
