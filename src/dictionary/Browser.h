@@ -31,7 +31,6 @@ public:
 
     // The page shown or being opened ("" before the first navigation).
     QString LocationURL() const { return m_location.toString(); }
-    bool usesWebEngine() const { return m_web != nullptr; }
 
     static QUrl resolve(const QString &address);
     static QString homePage();

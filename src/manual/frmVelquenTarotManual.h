@@ -41,9 +41,6 @@ public:
     // the spread named spreadName; an unknown spread or position changes nothing.
     void ShowCardInfo(const QString &i);
 
-    // Whether the last pick is dealing the reading right now.
-    bool completing() const { return m_completing; }
-
     // State of the reading being picked.
     qint16 spreadIndex = 0;
     qint16 pickCount = 0;

@@ -39,7 +39,6 @@ protected:
 };
 
 namespace colours {
-inline QColor rgb(int r, int g, int b) { return QColor(r, g, b); }
 inline const QColor purple{74, 29, 180};
 inline const QColor buttonGrey{224, 224, 224};
 inline const QColor lightYellow{255, 255, 192};
