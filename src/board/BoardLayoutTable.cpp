@@ -108,3 +108,11 @@ bool IsCrossingCard(int spreadIndex, int position)
     const auto p = BoardPositionOf(spreadIndex, position);
     return p && p->turned;
 }
+
+int CrossingPositionOf(int spreadIndex)
+{
+    for (int i = 0; i < BoardLayoutTable::positionCount(spreadIndex); ++i)
+        if (IsCrossingCard(spreadIndex, i))
+            return i;
+    return -1;
+}

@@ -51,3 +51,5 @@ std::optional<BoardPosition> BoardPositionOf(int spreadIndex, int position);
 
 // Whether this position of this spread is the turned crossing card.
 bool IsCrossingCard(int spreadIndex, int position);
+// The position of the spread's crossing card; -1 when it has none.
+int CrossingPositionOf(int spreadIndex);

@@ -280,37 +280,23 @@ void frmVelquenAuto::DONE1(qint16 &no)
         replaySaved(no);
         return;
     }
-    deal(no, DeckPart::Whole, false);
+    deal(no, deal::DeckPart::Whole, false);
 }
 
-void frmVelquenAuto::DONE2(qint32 &no) { deal(no, DeckPart::Minor, false); }
-void frmVelquenAuto::DONE3(qint32 &no) { deal(no, DeckPart::Major, false); }
-void frmVelquenAuto::DONE4(qint32 &no) { deal(no, DeckPart::Whole, true); }
-void frmVelquenAuto::DONE5(qint32 &no) { deal(no, DeckPart::Minor, true); }
-void frmVelquenAuto::DONE6(qint32 &no) { deal(no, DeckPart::Major, true); }
+void frmVelquenAuto::DONE2(qint32 &no) { deal(no, deal::DeckPart::Minor, false); }
+void frmVelquenAuto::DONE3(qint32 &no) { deal(no, deal::DeckPart::Major, false); }
+void frmVelquenAuto::DONE4(qint32 &no) { deal(no, deal::DeckPart::Whole, true); }
+void frmVelquenAuto::DONE5(qint32 &no) { deal(no, deal::DeckPart::Minor, true); }
+void frmVelquenAuto::DONE6(qint32 &no) { deal(no, deal::DeckPart::Major, true); }
 
-bool frmVelquenAuto::guardHolds(DeckPart part, bool reversals) const
+bool frmVelquenAuto::guardHolds(deal::DeckPart part, bool reversals) const
 {
-    const Flag minor = part == DeckPart::Minor ? kTrue : kFalse;
-    const Flag major = part == DeckPart::Major ? kTrue : kFalse;
+    const Flag minor = toFlag(part == deal::DeckPart::Minor);
+    const Flag major = toFlag(part == deal::DeckPart::Major);
     return gMinorOnly == minor && gMajorOnly == major && gAllowReversed == toFlag(reversals);
 }
 
-int frmVelquenAuto::drawCard(DeckPart part)
-{
-    int first = CardCatalogue::kFirstMajor;
-    int last = CardCatalogue::kLastMinor;
-    if (part == DeckPart::Major)
-        last = CardCatalogue::kLastMajor;
-    else if (part == DeckPart::Minor)
-        first = CardCatalogue::kFirstMinor;
-    // In double precision: in single precision the top of the range can
-    // round up to one past the last card.
-    const int drawn = first + int(std::floor(double(platform::rnd()) * double(last - first + 1)));
-    return qBound(first, drawn, last);
-}
-
-void frmVelquenAuto::deal(int no, DeckPart part, bool reversals)
+void frmVelquenAuto::deal(int no, deal::DeckPart part, bool reversals)
 {
     if (m_dealing)
         return;   // a window event asked for a deal inside this one
@@ -322,39 +308,28 @@ void frmVelquenAuto::deal(int no, DeckPart part, bool reversals)
         guardHolds(part, reversals) ? FindBoardLayout(no, gSpreadName) : std::nullopt;
     if (spread) {
         DealInProgress inProgress(*this);
-        platform::randomize();
-        for (int i = 0; i < no; ++i) {
-            auto dealtEarlier = [i](qint32 card) {
-                for (int k = 0; k < i; ++k)
-                    if (gDealtCards.at(k) == card)
-                        return true;
-                return false;
-            };
-            do {
-                platform::doEvents();
-                m_drawnCard = drawCard(part);
-            } while (dealtEarlier(m_drawnCard));
-            gDealtCards.set(i, m_drawnCard);
-        }
+        const QList<deal::DealtCard> dealt =
+            deal::dealSpread(no, part, reversals, CrossingPositionOf(*spread));
+        for (int i = 0; i < dealt.size(); ++i)
+            gDealtCards.set(i, dealt.at(i).card);
         for (int i = 0; i < no; ++i)
             placeAndShow(*spread, i);
-        for (int i = 0; i < no; ++i) {
-            // A reversal draw for every position, so the draws keep their
-            // order; the crossing card always lies upright across.
-            const bool crossed = IsCrossingCard(*spread, i);
-            const bool drawnReversed = reversals && platform::rnd() > 0.5f;
-            const bool reversed = drawnReversed && !crossed;
-            const qint32 card = gDealtCards.at(i);
-            showFace(i, card, reversed, crossed);
-            if (reversed)
-                gReversedCards.append(card);
+        for (int i = 0; i < dealt.size(); ++i) {
+            showFace(i, dealt.at(i).card, dealt.at(i).reversed, IsCrossingCard(*spread, i));
+            if (dealt.at(i).reversed)
+                gReversedCards.append(dealt.at(i).card);
         }
-        for (int i = no; i < p.size(); ++i) {
-            p[i]->hide();
-            lbl[i]->hide();
-        }
+        hideBoxesFrom(no);
     }
     finishText();
+}
+
+void frmVelquenAuto::hideBoxesFrom(int position)
+{
+    for (int i = position; i < p.size(); ++i) {
+        p[i]->hide();
+        lbl[i]->hide();
+    }
 }
 
 void frmVelquenAuto::placeAndShow(int spread, int position)
@@ -432,9 +407,6 @@ void frmVelquenAuto::replaySaved(int no)
         const qint32 card = gDealtCards.at(i);
         showFace(i, card, ArrayContains(card, gReversedCards), IsCrossingCard(*spread, i));
     }
-    for (int i = no; i < p.size(); ++i) {
-        p[i]->hide();
-        lbl[i]->hide();
-    }
+    hideBoxesFrom(no);
     showOnBoard();
 }

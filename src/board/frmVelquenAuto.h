@@ -5,6 +5,7 @@
 // one of six dealing entry points, chosen from the deck options; the first
 // of them also replays a reading opened from a file.
 
+#include "board/Deal.h"
 #include "platform/Form.h"
 #include "reading/ReadingState.h"
 
@@ -53,8 +54,6 @@ public:
 
     void mnuExit_Click();
 
-    // The part of the deck a dealing variant draws from.
-    enum class DeckPart { Whole, Major, Minor };
     // The dealing variant the deck options choose (the board's load and
     // StartReading use it); nothing when the options form no dealing row.
     enum class Variant { DONE1, DONE2, DONE3, DONE4, DONE5, DONE6 };
@@ -63,9 +62,6 @@ public:
     // The picture a box shows when it holds no card face (the card's back).
     static QPixmap cardBack();
 
-    // The pieces a deal is made of, shared with the manual reading's deal.
-    // The deal rule's draw: one card number of the part, from one random draw.
-    static int drawCard(DeckPart part);
     // Puts a card's face into box i: upright, upside down or crossed; a face
     // that cannot be read shows the card's back, never another card.
     void showFace(int position, int card, bool reversed, bool crossed);
@@ -101,9 +97,10 @@ private:
     void callVariant(Variant v);
 
     // The one dealing routine behind DONE1..DONE6.
-    void deal(int no, DeckPart part, bool reversals);
-    bool guardHolds(DeckPart part, bool reversals) const;
+    void deal(int no, deal::DeckPart part, bool reversals);
+    bool guardHolds(deal::DeckPart part, bool reversals) const;
     void placeAndShow(int spread, int position);
+    void hideBoxesFrom(int position);
     void showLabel(int position);
 
     void replaySaved(int no);
@@ -112,7 +109,6 @@ private:
     void showMenusInMainWindow(bool boardActive);
 
     QPixmap m_stagedFace;  // the face last loaded for a reversed card
-    qint32 m_drawnCard = 0;
     bool m_dealing = false;
     bool m_menusFollowActivation = false;
 };

@@ -2,6 +2,7 @@
 #include "shell/HelpMenu.h"
 
 #include "board/BoardLayoutTable.h"
+#include "board/Deal.h"
 #include "board/frmVelquenAuto.h"
 #include "platform/Platform.h"
 #include "platform/Twips.h"
@@ -119,13 +120,6 @@ std::optional<QString> textAfterPlacing(int spread, int i)
     default:
         return std::nullopt;  // One Card, and no spread at all
     }
-}
-
-// A reversal comes up when ten times the draw, rounded half to even, is odd.
-bool reversalDrawn(float s)
-{
-    const float tenfold = 10.0f * s;
-    return (static_cast<long>(std::nearbyint(tenfold)) & 1) != 0;
 }
 
 QPushButton *button(const QString &caption, QWidget *parent, double l, double t, double w)
@@ -372,34 +366,19 @@ void frmVelquenTarotManual::complete()
 
 void frmVelquenTarotManual::DealCardForPosition(qint16 i)
 {
-    platform::randomize();
+    // Grown first: window events run inside the draw, and the reading state
+    // shows the position being dealt.
     gDealtCards.append(0);
     const int entry = gDealtCards.upperBound();
-
-    frmVelquenAuto::DeckPart part = frmVelquenAuto::DeckPart::Whole;
-    if (isTrue(majorOnly))
-        part = frmVelquenAuto::DeckPart::Major;
-    else if (isTrue(minorOnly))
-        part = frmVelquenAuto::DeckPart::Minor;
-    auto dealtEarlier = [entry](qint32 card) {
-        for (int k = gDealtCards.lowerBound(); k < entry; ++k)
-            if (gDealtCards.at(k) == card)
-                return true;
-        return false;
-    };
-    do {
-        platform::doEvents();
-        drawnCard = frmVelquenAuto::drawCard(part);
-    } while (dealtEarlier(drawnCard));
+    QList<qint32> earlier = gDealtCards.values();
+    earlier.removeLast();
+    const deal::DealtCard dealt = deal::dealPosition(earlier, deal::deckPartFor(minorOnly, majorOnly),
+                                                     isTrue(allowReversed), IsCrossingCard(gSpreadIndex, i));
+    drawnCard = dealt.card;
     gDealtCards.set(entry, drawnCard);
 
-    // The crossing card always lies upright across, as on an automatic board;
-    // its reversal draw is still taken so every position draws alike.
-    const bool crossing = IsCrossingCard(gSpreadIndex, i);
-    const bool reversed = isTrue(allowReversed) && reversalDrawn(platform::rnd()) && !crossing;
-
-    form<frmVelquenAuto>().showFace(i, drawnCard, reversed, false);
-    if (reversed)
+    form<frmVelquenAuto>().showFace(i, drawnCard, dealt.reversed, false);
+    if (dealt.reversed)
         gReversedCards.append(drawnCard);
 
     using Placement = void (frmVelquenTarotManual::*)(qint16);

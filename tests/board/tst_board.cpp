@@ -390,8 +390,8 @@ private slots:
         QVERIFY(!readingText().contains(QStringLiteral(" - Reversed")));
     }
 
-    // The crossing card of the Celtic Cross lies across and upright whatever
-    // its reversal draw; the draws of the later positions follow its draw.
+    // The crossing card of the Celtic Cross lies across and upright and takes
+    // no reversal draw: the next draw is the third card's.
     void crossingCard_data()
     {
         addOptionColumns();
@@ -408,9 +408,10 @@ private slots:
         FakePlatform fake(faces().path());
         setChoice(QStringLiteral("Celtic Cross"), 10, Flag(minor), Flag(major), Flag(reversed));
         fake.random->script({0.0f, 0.05f, 0.1f, 0.15f, 0.2f, 0.25f, 0.3f, 0.35f, 0.4f, 0.45f});
-        // Reversal draws: only the crossing card and the third card come up reversed.
-        fake.random->script({0.1f, 0.9f, 0.9f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f});
+        // Reversal draws of positions 0, 2, 3 .. 9: only the third card comes up reversed.
+        fake.random->script({0.1f, 0.9f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f});
         frmVelquenAuto::StartReading();
+        QCOMPARE(fake.random->scripted.size(), reversed == kTrue ? 0 : 9);
         const frmVelquenAuto &board = form<frmVelquenAuto>();
         const QLabel *cross = board.p[1];
         QCOMPARE(lieOf(cross), Lie::Crossed);

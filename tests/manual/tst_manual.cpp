@@ -431,12 +431,13 @@ private slots:
         const QString folder = fake.app->folder;
         frmVelquenTarotManual &f = openByTheRoad(0, {false, false, true});
         pick(f, 9);
-        // Position 0 reversed; the crossing card's draw says reversed, yet it lies upright across.
-        fake.random->script({0.0f, 0.1f, 0.5f, 0.1f});
+        // Position 0 reversed; the crossing card takes no reversal draw and lies upright across.
+        fake.random->script({0.0f, 0.1f, 0.5f});
         for (int k = 2; k < 10; ++k)
             fake.random->script({0.01f * float(k) + 0.6f, 0.0f});
         pick(f, 1);
 
+        QVERIFY(fake.random->scripted.isEmpty());
         QCOMPARE(gDealtCards.at(0), 0);
         QCOMPARE(gDealtCards.at(1), 39);
         QCOMPARE(gReversedCards.values(), QList<qint32>{0});
