@@ -1,4 +1,5 @@
 #include "platform/Form.h"
+#include "platform/Platform.h"
 #include "shell/frmNagScreen.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ int main(int argc, char *argv[])
     // The embedded browser shares its drawing contexts with the windows.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    platform::installDesktopServices();
     QApplication::setApplicationName(QStringLiteral("ZephFreeOrvelle"));
     QApplication::setOrganizationName(QStringLiteral("ZephOrvelle"));
     // The program ends only through UnloadAllForms, never because the last

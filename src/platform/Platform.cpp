@@ -1,17 +1,28 @@
 #include "platform/Platform.h"
-#include "platform/RealPlatform.h"
+
+#include <QtGlobal>
 
 namespace platform {
 
 namespace {
 
-template <class Service, class Real>
+ServiceFactories g_factories;
+
+template <class Service>
 struct Slot {
+    const char *name;
+    std::function<std::unique_ptr<Service>()> ServiceFactories::*factory;
     std::unique_ptr<Service> current;
+
     Service &get()
     {
-        if (!current)
-            current = std::make_unique<Real>();
+        if (!current) {
+            const auto &make = g_factories.*factory;
+            if (make)
+                current = make();
+            if (!current)
+                qFatal("The %s service is used before any is installed", name);
+        }
         return *current;
     }
     std::unique_ptr<Service> swap(std::unique_ptr<Service> s)
@@ -22,19 +33,21 @@ struct Slot {
     }
 };
 
-Slot<MessageBoxes, QtMessageBoxes> g_messages;
-Slot<WebOpener, DesktopWebOpener> g_web;
-Slot<Clock, SystemClock> g_clock;
-Slot<Random, MersenneRandom> g_random;
-Slot<Pauses, EventLoopPauses> g_pauses;
-Slot<SettingsStore, IniSettingsStore> g_settings;
-Slot<Application, QtApplication> g_app;
-Slot<FileDialogs, QtFileDialogs> g_fileDialogs;
-Slot<Printer, DefaultPrinter> g_printer;
-Slot<Internet, NetworkInterfaces> g_internet;
-Slot<WebSearch, BrowserWebSearch> g_webSearch;
+Slot<MessageBoxes> g_messages{"message box", &ServiceFactories::messages, {}};
+Slot<WebOpener> g_web{"web opener", &ServiceFactories::web, {}};
+Slot<Clock> g_clock{"clock", &ServiceFactories::clock, {}};
+Slot<Random> g_random{"random generator", &ServiceFactories::random, {}};
+Slot<Pauses> g_pauses{"pauses", &ServiceFactories::pauses, {}};
+Slot<SettingsStore> g_settings{"settings store", &ServiceFactories::settings, {}};
+Slot<Application> g_app{"application", &ServiceFactories::app, {}};
+Slot<FileDialogs> g_fileDialogs{"file dialog", &ServiceFactories::fileDialogs, {}};
+Slot<Printer> g_printer{"printer", &ServiceFactories::printer, {}};
+Slot<Internet> g_internet{"internet check", &ServiceFactories::internet, {}};
+Slot<WebSearch> g_webSearch{"web search", &ServiceFactories::webSearch, {}};
 
 } // namespace
+
+void setDefaultServices(ServiceFactories factories) { g_factories = std::move(factories); }
 
 MessageBoxes &messages() { return g_messages.get(); }
 WebOpener &web() { return g_web.get(); }

@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -137,8 +138,31 @@ Printer &printer();
 Internet &internet();
 WebSearch &webSearch();
 
+// How the default of each service is made.  The core only declares the
+// services; the desktop layer (installDesktopServices, in the forms library)
+// supplies the real implementations at start-up.  A service used while it
+// has neither a default nor an installed implementation ends the program
+// with a message that names it.
+struct ServiceFactories {
+    std::function<std::unique_ptr<MessageBoxes>()> messages;
+    std::function<std::unique_ptr<WebOpener>()> web;
+    std::function<std::unique_ptr<Clock>()> clock;
+    std::function<std::unique_ptr<Random>()> random;
+    std::function<std::unique_ptr<Pauses>()> pauses;
+    std::function<std::unique_ptr<SettingsStore>()> settings;
+    std::function<std::unique_ptr<Application>()> app;
+    std::function<std::unique_ptr<FileDialogs>()> fileDialogs;
+    std::function<std::unique_ptr<Printer>()> printer;
+    std::function<std::unique_ptr<Internet>()> internet;
+    std::function<std::unique_ptr<WebSearch>()> webSearch;
+};
+void setDefaultServices(ServiceFactories factories);
+
+// Makes the desktop implementations the defaults (defined in the forms library).
+void installDesktopServices();
+
 // Replaces one service; returns the previous one so a test can put it back.
-// Passing null restores the real implementation.
+// Passing null restores the default implementation.
 std::unique_ptr<MessageBoxes> install(std::unique_ptr<MessageBoxes> s);
 std::unique_ptr<WebOpener> install(std::unique_ptr<WebOpener> s);
 std::unique_ptr<Clock> install(std::unique_ptr<Clock> s);

@@ -285,4 +285,21 @@ void BrowserWebSearch::search(const QString &term, const QString &pageAddress)
     web().open(searchAddress(term));
 }
 
+void installDesktopServices()
+{
+    ServiceFactories f;
+    f.messages = [] { return std::make_unique<QtMessageBoxes>(); };
+    f.web = [] { return std::make_unique<DesktopWebOpener>(); };
+    f.clock = [] { return std::make_unique<SystemClock>(); };
+    f.random = [] { return std::make_unique<MersenneRandom>(); };
+    f.pauses = [] { return std::make_unique<EventLoopPauses>(); };
+    f.settings = [] { return std::make_unique<IniSettingsStore>(); };
+    f.app = [] { return std::make_unique<QtApplication>(); };
+    f.fileDialogs = [] { return std::make_unique<QtFileDialogs>(); };
+    f.printer = [] { return std::make_unique<DefaultPrinter>(); };
+    f.internet = [] { return std::make_unique<NetworkInterfaces>(); };
+    f.webSearch = [] { return std::make_unique<BrowserWebSearch>(); };
+    setDefaultServices(std::move(f));
+}
+
 } // namespace platform

@@ -4,8 +4,9 @@
 
 #include <QFont>
 #include <QRect>
-#include <QWidget>
 #include <cmath>
+
+class QWidget;
 
 namespace twips {
 
@@ -27,20 +28,13 @@ inline QRect rect(double left, double top, double width, double height)
 }
 
 // Places a control at Left, Top, Width, Height given in twips.
-inline void place(QWidget *w, double left, double top, double width, double height)
-{
-    w->setGeometry(rect(left, top, width, height));
-}
+void place(QWidget *w, double left, double top, double width, double height);
+void move(QWidget *w, double left, double top);
 
-inline void move(QWidget *w, double left, double top)
-{
-    w->move(px(left), px(top));
-}
-
-inline double left(const QWidget *w) { return tw(w->x()); }
-inline double top(const QWidget *w) { return tw(w->y()); }
-inline double width(const QWidget *w) { return tw(w->width()); }
-inline double height(const QWidget *w) { return tw(w->height()); }
+double left(const QWidget *w);
+double top(const QWidget *w);
+double width(const QWidget *w);
+double height(const QWidget *w);
 
 // The designed fonts name point sizes; "Verdana" falls back to the system sans.
 inline QFont font(const QString &family, double points, bool bold = false, bool underline = false)
