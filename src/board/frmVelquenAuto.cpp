@@ -27,7 +27,7 @@ void setBoxPicture(QLabel *box, const QPixmap &picture)
 
 QTextEdit &readingPanel()
 {
-    return *form<MDIIstrelle>().rtbDisp1;
+    return form<MDIIstrelle>().reading->text();
 }
 
 } // namespace
@@ -36,13 +36,8 @@ frmVelquenAuto::DealInProgress::DealInProgress(frmVelquenAuto &board) : m_board(
 {
     board.m_dealing = true;
     if (::isLoaded<MDIIstrelle>()) {
-        MDIIstrelle &m = form<MDIIstrelle>();
-        m_save = m.cmdSave;
-        m_print = m.cmdPrint;
-        if (m_save)
-            m_save->setEnabled(false);
-        if (m_print)
-            m_print->setEnabled(false);
+        m_panel = form<MDIIstrelle>().reading;
+        m_panel->setDealing(true);
     }
 }
 
@@ -50,10 +45,8 @@ frmVelquenAuto::DealInProgress::~DealInProgress()
 {
     if (m_board)
         m_board->m_dealing = false;
-    if (m_save)
-        m_save->setEnabled(true);
-    if (m_print)
-        m_print->setEnabled(true);
+    if (m_panel)
+        m_panel->setDealing(false);
 }
 
 frmVelquenAuto::frmVelquenAuto()
@@ -133,31 +126,19 @@ void frmVelquenAuto::installMenus()
     mnuUpdate = help.update;
     mnuAbout = help.about;
     mnuMakeMoney = new QAction(QStringLiteral("Make Money &Online"), this);
-    mnuMakeMoney->setEnabled(false);
+    mnuMakeMoney->setVisible(false);   // never offered
     connect(mnuMakeMoney, &QAction::triggered, this, [] { GoToFullBrandPage(); });
 }
 
 void frmVelquenAuto::showMenusInMainWindow(bool boardActive)
 {
-    if (!::isLoaded<MDIIstrelle>())
-        return;
-    MDIIstrelle &m = form<MDIIstrelle>();
-    QMenuBar *bar = m.menuBar();
-    // While the board is the active child, its menus stand in the main
-    // window's menu bar in place of the main window's own.
-    for (QAction *own : {m.mnuFile->menuAction(), m.mnuHelp->menuAction(), m.mnuMakeMoney})
-        own->setVisible(!boardActive);
-    const QList<QAction *> boardMenus{mnuFile->menuAction(), mnuHelp->menuAction(), mnuMakeMoney};
-    for (QAction *menu : boardMenus) {
-        if (!bar->actions().contains(menu))
-            bar->addAction(menu);
-        menu->setVisible(boardActive);
-    }
+    if (::isLoaded<MDIIstrelle>())
+        form<MDIIstrelle>().showChildMenus({mnuFile, mnuHelp}, boardActive);
 }
 
 void frmVelquenAuto::mnuExit_Click()
 {
-    form<MDIIstrelle>().cmdExit->click();
+    form<MDIIstrelle>().Unload();
 }
 
 // ---- loading and starting a reading ------------------------------------------

@@ -8,6 +8,7 @@
 #include "board/Deal.h"
 #include "platform/Form.h"
 #include "reading/ReadingState.h"
+#include "reading/TarotReadingPanel.h"
 
 #include <QtWidgets>
 
@@ -83,7 +84,7 @@ public:
 
     private:
         QPointer<frmVelquenAuto> m_board;
-        QPointer<QPushButton> m_save, m_print;
+        QPointer<TarotReadingPanel> m_panel;
     };
 
 protected:

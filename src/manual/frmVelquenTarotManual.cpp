@@ -289,7 +289,7 @@ void frmVelquenTarotManual::p_Click(int Index)
         pickedSlots.set(pickCount, Index);
         ++pickCount;
         // Loads the main window now, so the deal does not wait for it.
-        form<MDIIstrelle>().rtbDisp1->textCursor().removeSelectedText();
+        form<MDIIstrelle>();
         ShowCardInfo(QString::number(pickCount));
         return;
     }
@@ -353,13 +353,15 @@ void frmVelquenTarotManual::complete()
     }
 
     MDIIstrelle &m = form<MDIIstrelle>();
+    // The strip shows the querent the querent form holds, as an automatic reading does.
+    m.reading->showQuerent(::isLoaded<frmVelquenTarotFront>() ? form<frmVelquenTarotFront>().querent()
+                                                               : Querent{});
     m.Show();
     picMessage->hide();
     setEnabled(true);
     m_completing = false;
     Hide();
-    m.picRight1->setVisible(true);
-    FitReadingPanelToScreen();
+    m.showReadingText();
     form<frmNagScreen>().Hide();
     form<frmNagScreen2>().Hide();
 }

@@ -179,6 +179,14 @@ void frmVelquenTarot::Form_Unload(bool &)
         form<frmMain>().Show();
 }
 
+void frmVelquenTarot::showQuerent(const Querent &querent)
+{
+    txtName->setText(querent.name);
+    txtDOB->setText(querent.dateOfBirth);
+    txtCountry->setText(querent.country);
+    txtQ->setPlainText(querent.question);
+}
+
 void frmVelquenTarot::cboCards_Click()
 {
     gDeckLetter = cboCards->currentIndex() == 0 ? QStringLiteral("r") : QStringLiteral("m");
@@ -259,16 +267,12 @@ void frmVelquenTarot::cmdAuto_Click()
     handChoiceOn(kFalse);
 
     MDIIstrelle &m = form<MDIIstrelle>();
-    m.txtName->setText(txtName->text());
-    m.txtDOB->setText(txtDOB->text());
-    m.txtCountry->setText(txtCountry->text());
-    m.txtQ->setPlainText(txtQ->toPlainText());
+    m.reading->showQuerent({txtName->text(), txtDOB->text(), txtCountry->text(), txtQ->toPlainText()});
 
     // Deals on a board already loaded too, and shows it at the top left.
     frmVelquenAuto::StartReading();
 
-    m.picRight1->setVisible(true);
-    FitReadingPanelToScreen();
+    m.showReadingText();
     form<frmNagScreen>().Hide();
     form<frmNagScreen2>().Hide();
     Unload();
@@ -292,17 +296,6 @@ QFrame *WaitingNotice(QWidget *parent, double left, double top, QLabel *&title, 
     colours::paint(text, Qt::white, Qt::blue);
     notice->hide();
     return notice;
-}
-
-void FitReadingPanelToScreen()
-{
-    MDIIstrelle &m = form<MDIIstrelle>();
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        const float height = float(twips::tw(screen->geometry().height()))
-            - float(twips::height(m.picTop) + twips::height(m.picBottom) + 1200);
-        if (height > 0)
-            m.rtbDisp1->setMaximumHeight(twips::px(height));
-    }
 }
 
 void frmVelquenTarot::cmdManual_Click()

@@ -5,6 +5,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "reading/Querent.h"
 #include "reading/ReadingState.h"
 
 #include <QtWidgets>
@@ -53,6 +54,9 @@ public:
     void cmdBack_Click();
     void cmdCancel_Click();
 
+    // Shows the querent's details in the form's querent boxes.
+    void showQuerent(const Querent &querent);
+
 protected:
     void Form_Load() override;
     void Form_Unload(bool &cancel) override;
@@ -69,10 +73,6 @@ private:
     bool autoPressed = false;
     bool manualPressed = false;
 };
-
-// Gives the main window's reading text the screen's height less its top and
-// bottom panels and a margin, once a reading is laid out.
-void FitReadingPanelToScreen();
 
 // The hidden red notice "Please Wait ..." that a tarot form shows while it
 // makes the reading; its two labels come back through title and text.

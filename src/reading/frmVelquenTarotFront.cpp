@@ -177,21 +177,17 @@ QString frmVelquenTarotFront::dateOfBirth() const
         + cmbYear->currentText();
 }
 
-void frmVelquenTarotFront::fillSetUpForm(const QString &dob)
+Querent frmVelquenTarotFront::querent() const
 {
-    // The first touch loads the set-up form, whose load reads the public
-    // fields as they stand now.
-    frmVelquenTarot &setUp = form<frmVelquenTarot>();
-    setUp.txtName->setText(txtName->text());
-    setUp.txtDOB->setText(dob);
-    setUp.txtCountry->setText(txtCountry->text());
-    setUp.txtQ->setPlainText(txtQuestion->toPlainText());
+    return {txtName->text(), dateOfBirth(), txtCountry->text(), txtQuestion->toPlainText()};
 }
 
 void frmVelquenTarotFront::cmdNext_Click()
 {
     const QString dob = dateOfBirth();
-    fillSetUpForm(dob);
+    // The first touch loads the set-up form, whose load reads the public
+    // fields as they stand now.
+    form<frmVelquenTarot>().showQuerent(querent());
     strName = txtName->text();
     strDOB = dob;
     strCountry = txtCountry->text();
@@ -209,7 +205,7 @@ void frmVelquenTarotFront::mnuNext_Click()
     strMonth = cmbMonth->currentText();
     strYear = cmbYear->currentText();
     strDOB = strMonth + QLatin1Char(' ') + strDate + QStringLiteral(", ") + strYear;
-    fillSetUpForm(dateOfBirth());
+    form<frmVelquenTarot>().showQuerent(querent());
     form<frmVelquenTarot>().Show();
     Hide();
 }
@@ -251,7 +247,9 @@ void frmVelquenTarotFront::cmdOpen_Click()
         return;
     qint16 no = *count;
     form<frmVelquenAuto>().DONE1(no);
-    form<MDIIstrelle>().Show();
+    MDIIstrelle &m = form<MDIIstrelle>();
+    m.reading->showQuerent(querent());
+    m.Show();
 }
 
 bool frmVelquenTarotFront::acceptedKey(int code)

@@ -5,6 +5,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "reading/Querent.h"
 
 #include <QtWidgets>
 
@@ -46,6 +47,8 @@ public:
     void cmdOpen_Click();
     // Empties the name, country and question boxes.
     void clearBoxes();
+    // What the boxes hold, the date of birth day first.
+    Querent querent() const;
 
     // The key filter of the name and country boxes: whether a typed
     // character code may reach the box.
@@ -59,5 +62,4 @@ protected:
 private:
     // The day-first date text of the three lists.
     QString dateOfBirth() const;
-    void fillSetUpForm(const QString &dob);
 };

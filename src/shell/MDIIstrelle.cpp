@@ -2,8 +2,6 @@
 #include "shell/HelpMenu.h"
 #include "platform/Controls.h"
 #include "platform/Twips.h"
-#include "reading/PrintedReport.h"
-#include "reading/ReadingFile.h"
 #include "shell/BrandTexts.h"
 #include "shell/Icons.h"
 #include "shell/WebPages.h"
@@ -50,14 +48,6 @@ QWidget *panel(QWidget *parent, const QColor &colour = QColor())
     if (colour.isValid())
         colours::paint(w, colour);
     return w;
-}
-
-QLineEdit *stripBox(QWidget *parent, double l, double t, double w, double h)
-{
-    QLineEdit *box = controls::querentBox(parent, l, t, w, h);
-    box->setReadOnly(true);
-    colours::paint(box, parent->palette().color(QPalette::Button));
-    return box;
 }
 
 } // namespace
@@ -113,27 +103,8 @@ MDIIstrelle::MDIIstrelle()
     outer->addWidget(TB);
 
     // --- querent strip -------------------------------------------------------
-    picTopTarotReading = panel(c);
-    picTopTarotReading->setFixedHeight(twips::px(915));
-    lblName = controls::boldLabel(QStringLiteral("Name"), picTopTarotReading, 120, 90, 855, 255);
-    txtName = stripBox(picTopTarotReading, 1110, 90, 2655, 285);
-    lblDOB = controls::boldLabel(QStringLiteral("Date of Birth"), picTopTarotReading, 3990, 60, 1455, 255);
-    txtDOB = stripBox(picTopTarotReading, 5430, 60, 1935, 285);
-    lblCountry = controls::boldLabel(QStringLiteral("Country"), picTopTarotReading, 7380, 60, 855, 255);
-    txtCountry = stripBox(picTopTarotReading, 8370, 60, 2445, 285);
-    lblQ = controls::boldLabel(QStringLiteral("Question"), picTopTarotReading, 90, 450, 855, 255);
-    txtQ = new QPlainTextEdit(QStringLiteral("aa"), picTopTarotReading);
-    txtQ->setReadOnly(true);
-    txtQ->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtQ->setFont(twips::verdana(8.25));
-    twips::place(txtQ, 1110, 420, 7485, 375);
-    cmdSave = new QPushButton(QStringLiteral("&Save"), picTopTarotReading);
-    cmdSave->setFont(twips::verdana(8.25, true));
-    twips::place(cmdSave, 9720, 240, 1695, 375);
-    cmdPrint = new QPushButton(QStringLiteral("&Print"), picTopTarotReading);
-    cmdPrint->setFont(twips::verdana(8.25, true));
-    twips::place(cmdPrint, 11520, 240, 1695, 375);
-    outer->addWidget(picTopTarotReading);
+    reading = new TarotReadingPanel(c, this);
+    outer->addWidget(reading->picTopTarotReading);
 
     picTop = panel(c);
     picTop->setFixedHeight(twips::px(645));
@@ -176,17 +147,7 @@ MDIIstrelle::MDIIstrelle()
     mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     middle->addWidget(mdiArea, 1);
 
-    picRight1 = panel(c);
-    picRight1->setFixedWidth(twips::px(3735));
-    auto *right = new QVBoxLayout(picRight1);
-    right->setContentsMargins(0, 0, twips::px(90), 0);
-    rtbDisp1 = new QTextEdit(picRight1);
-    rtbDisp1->setFont(twips::verdana(8.5));
-    rtbDisp1->setPlainText(QStringLiteral("RichTextBox1"));
-    right->addWidget(rtbDisp1);
-    rtb1 = new QTextEdit(picRight1);
-    rtb1->hide();
-    middle->addWidget(picRight1);
+    middle->addWidget(reading->picRight1);
 
     // --- bottom bar ------------------------------------------------------------
     picBottom = panel(c);
@@ -222,8 +183,6 @@ MDIIstrelle::MDIIstrelle()
     connect(mnuMakeMoney, &QAction::triggered, this, [] { GoToFullBrandPage(); });
 
     connect(cmdExit, &QPushButton::clicked, mnuExit, &QAction::trigger);
-    connect(cmdSave, &QPushButton::clicked, this, [this] { SaveReading(this); });
-    connect(cmdPrint, &QPushButton::clicked, this, [this] { PrintReport(*rtbDisp1, *rtb1); });
     connect(lblCobrand, &ClickLabel::clicked, this, [] { GoToCoBrandPage(); });
     connect(lblFullBrand, &ClickLabel::clicked, this, [] { GoToFullBrandPage(); });
     connect(Label4, &ClickLabel::clicked, this, [] { GoToHomePage(); });
@@ -272,6 +231,32 @@ void MDIIstrelle::MDIForm_Resize()
     const double exitLeft = outerWidth - twips::width(cmdExit) - 300;
     if (exitLeft >= 0)
         cmdExit->move(twips::px(exitLeft), cmdExit->y());
+}
+
+void MDIIstrelle::showPanelsFor(Tool tool)
+{
+    const bool tarot = tool == Tool::Tarot;
+    reading->setVisible(tarot);
+    picTop->setVisible(!tarot);
+    picLeft->setVisible(!tarot);
+    TB->setVisible(!tarot);
+}
+
+void MDIIstrelle::showReadingText()
+{
+    reading->showReadingText(picTop->height() + picBottom->height());
+}
+
+void MDIIstrelle::showChildMenus(const QList<QMenu *> &menus, bool childActive)
+{
+    QMenuBar *bar = menuBar();
+    for (QMenu *own : {mnuFile, mnuHelp})
+        own->menuAction()->setVisible(!childActive);
+    for (QMenu *menu : menus) {
+        if (!bar->actions().contains(menu->menuAction()))
+            bar->addAction(menu->menuAction());
+        menu->menuAction()->setVisible(childActive);
+    }
 }
 
 void MDIIstrelle::addChild(Form &child)

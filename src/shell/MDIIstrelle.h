@@ -5,6 +5,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "reading/TarotReadingPanel.h"
 
 #include <QtWidgets>
 
@@ -17,10 +18,8 @@ public:
 
     // Panels, from the outside in.
     QToolBar *TB;
-    QWidget *picTopTarotReading;
     QWidget *picTop;
     QWidget *picLeft;
-    QWidget *picRight1;
     QWidget *picBottom;
     QMdiArea *mdiArea;
 
@@ -29,15 +28,8 @@ public:
     ClickLabel *Label61, *Label4;
     QLabel *Label9, *Label10;
 
-    // Querent strip.
-    QLabel *lblName, *lblDOB, *lblCountry, *lblQ;
-    QLineEdit *txtName, *txtDOB, *txtCountry;
-    QPlainTextEdit *txtQ;
-    QPushButton *cmdSave, *cmdPrint;
-
-    // Reading panel: the reading text and the hidden print buffer.
-    QTextEdit *rtbDisp1;
-    QTextEdit *rtb1;
+    // The tarot panels: querent strip and reading text.
+    TarotReadingPanel *reading;
 
     // Search panel.
     QLabel *Label1;
@@ -53,6 +45,16 @@ public:
 
     QMenu *mnuFile, *mnuHelp;
     QAction *mnuUpdate, *mnuExit, *mnuOnline, *mnuVisit, *mnuUpdateSoftware, *mnuAbout, *mnuMakeMoney;
+
+    // The panels of the tool the launcher starts: the dictionaries' toolbar
+    // and search panel, or the tarot reading's strip and reading text.
+    enum class Tool { Dictionary, Tarot };
+    void showPanelsFor(Tool tool);
+    // Shows the reading text beside the board once a reading is written.
+    void showReadingText();
+    // While a child window is active its menus stand in the menu bar in
+    // place of the main window's own; `menus` are the child's.
+    void showChildMenus(const QList<QMenu *> &menus, bool childActive);
 
     // Lays out the search panel and the Exit button for the window's size.
     void MDIForm_Resize();

@@ -145,12 +145,7 @@ void frmMain::cmdSelectOption_Click(int index)
             form<frmIstrelleMain>().Show();
         else
             form<frmKorvanthMain>().Show();
-        MDIIstrelle &m = form<MDIIstrelle>();
-        m.picTopTarotReading->setVisible(false);
-        m.picRight1->setVisible(false);
-        m.picTop->setVisible(true);
-        m.picLeft->setVisible(true);
-        m.TB->setVisible(true);
+        form<MDIIstrelle>().showPanelsFor(MDIIstrelle::Tool::Dictionary);
         break;
     }
     case 1:
@@ -158,12 +153,7 @@ void frmMain::cmdSelectOption_Click(int index)
         break;
     case 3: {
         form<frmVelquenTarotOpen>().Show();
-        MDIIstrelle &m = form<MDIIstrelle>();
-        m.picTopTarotReading->setVisible(true);
-        m.picRight1->setVisible(true);
-        m.picTop->setVisible(false);
-        m.picLeft->setVisible(false);
-        m.TB->setVisible(false);
+        form<MDIIstrelle>().showPanelsFor(MDIIstrelle::Tool::Tarot);
         break;
     }
     default:
@@ -172,6 +162,11 @@ void frmMain::cmdSelectOption_Click(int index)
     Hide();
     form<frmNagScreen>().Hide();
     form<frmNagScreen2>().Hide();
+}
+
+void frmMain::bringToFront(Brand brand)
+{
+    (brand == Brand::Cobrand ? lblCobrand : lblFullBrand)->raise();
 }
 
 void frmMain::Form_Unload(bool &)

@@ -29,6 +29,9 @@ public:
     QAction *mnuNext, *mnuExit, *mnuOnline, *mnuVisit, *mnuUpdate, *mnuAbout, *mnumakemoney;
 
     void cmdSelectOption_Click(int index);
+    // Brings one of the two overlapping promotional labels to the front.
+    enum class Brand { Cobrand, FullBrand };
+    void bringToFront(Brand brand);
 
 protected:
     void Form_Unload(bool &cancel) override;

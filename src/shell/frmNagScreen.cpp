@@ -57,13 +57,13 @@ void frmNagScreen::CoBrand_Randomize()
     case 3:
     case 5:
         lblCobrand->raise();
-        form<frmMain>().lblCobrand->raise();
+        form<frmMain>().bringToFront(frmMain::Brand::Cobrand);
         break;
     case 2:
     case 4:
     case 6:
         lblFullBrand->raise();
-        form<frmMain>().lblFullBrand->raise();
+        form<frmMain>().bringToFront(frmMain::Brand::FullBrand);
         break;
     default:
         break;

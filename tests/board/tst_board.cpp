@@ -129,7 +129,7 @@ QList<int> shownBoxes()
 
 QString readingText()
 {
-    return form<MDIIstrelle>().rtbDisp1->toPlainText();
+    return form<MDIIstrelle>().reading->rtbDisp1->toPlainText();
 }
 
 // Which part of the deck and reversal rule each set of deck options deals.
@@ -287,7 +287,7 @@ private slots:
         frmVelquenAuto::StartReading();
         QSet<qint32> seen;
         for (int n = 0; n < 40; ++n) {
-            form<MDIIstrelle>().rtbDisp1->clear();
+            form<MDIIstrelle>().reading->rtbDisp1->clear();
             qint32 count = 21;
             frmVelquenAuto &board = form<frmVelquenAuto>();
             if (minor == kTrue)
@@ -494,7 +494,7 @@ private slots:
             QCOMPARE(fake.random->randomizeCalls, 0);
             QCOMPARE(fake.pauses->doEventsCalls, 0);
         }
-        QCOMPARE(form<MDIIstrelle>().rtbDisp1->textCursor().position(), 0);
+        QCOMPARE(form<MDIIstrelle>().reading->rtbDisp1->textCursor().position(), 0);
     }
 
     // The reading text after a deal: the header, then every position with
@@ -516,7 +516,7 @@ private slots:
         QCOMPARE(text.count(QStringLiteral(" - Reversed")), 1);
         QVERIFY(text.contains(CardCatalogue::entry(50)->reversed));
         QVERIFY(text.contains(CardCatalogue::entry(27)->upright));
-        QCOMPARE(form<MDIIstrelle>().rtbDisp1->textCursor().position(), 0);
+        QCOMPARE(form<MDIIstrelle>().reading->rtbDisp1->textCursor().position(), 0);
     }
 
     // ---- faults mended ------------------------------------------------------------
@@ -587,7 +587,7 @@ private slots:
                 return;
             tried = true;
             MDIIstrelle &m = form<MDIIstrelle>();
-            saveOffed = !m.cmdSave->isEnabled() && !m.cmdPrint->isEnabled();
+            saveOffed = !m.reading->cmdSave->isEnabled() && !m.reading->cmdPrint->isEnabled();
             frmVelquenAuto &board = form<frmVelquenAuto>();
             frmVelquenAuto::StartReading();
             qint32 one = 1;
@@ -611,8 +611,8 @@ private slots:
         QVERIFY(isLoaded<MDIIstrelle>());
         QCOMPARE(dealtPositions(), (QList<qint32>{7, 15, 23}));
         QCOMPARE(shownBoxes(), (QList<int>{0, 1, 2}));
-        QVERIFY(m.cmdSave->isEnabled());
-        QVERIFY(m.cmdPrint->isEnabled());
+        QVERIFY(m.reading->cmdSave->isEnabled());
+        QVERIFY(m.reading->cmdPrint->isEnabled());
         QCOMPARE(readingText().count(QStringLiteral("Spread Type - ")), 1);
         QCOMPARE(gReplaySaved, kFalse);
         QVERIFY(!readingText().contains(CardCatalogue::name(60)));
@@ -697,7 +697,7 @@ private slots:
 
         const QString first = fake.temp.filePath(QStringLiteral("first.orv"));
         fake.fileDialogs->saveAnswers << first;
-        form<MDIIstrelle>().cmdSave->click();
+        form<MDIIstrelle>().reading->cmdSave->click();
         QVERIFY(QFile::exists(first));
 
         // A new run: the main window and the board are gone, the deck differs.
@@ -726,7 +726,7 @@ private slots:
 
         const QString second = fake.temp.filePath(QStringLiteral("second.orv"));
         fake.fileDialogs->saveAnswers << second;
-        form<MDIIstrelle>().cmdSave->click();
+        form<MDIIstrelle>().reading->cmdSave->click();
         QFile a(first), b(second);
         QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
         QCOMPARE(b.readAll(), a.readAll());
@@ -750,7 +750,7 @@ private slots:
         QVERIFY(readingText().contains(CardCatalogue::name(40) + QStringLiteral(" - Reversed")));
         QVERIFY(readingText().contains(CardCatalogue::name(0) + QStringLiteral(" - Reversed")));
         // The caret stays after the text, as a replay leaves it.
-        QCOMPARE(form<MDIIstrelle>().rtbDisp1->textCursor().position(), readingText().size());
+        QCOMPARE(form<MDIIstrelle>().reading->rtbDisp1->textCursor().position(), readingText().size());
     }
 
     // Whatever the replay finds, its flag does not outlive it, and the next
@@ -807,12 +807,20 @@ private slots:
         QVERIFY(m.mdiArea->verticalScrollBar()->maximum() > 0);
         QCOMPARE(board.windowTitle(), QStringLiteral("Zeph Velquen"));
 
-        // While the board is active the main menu bar carries its menus.
-        QStringList visible;
-        for (QAction *a : m.menuBar()->actions())
-            if (a->isVisible())
-                visible << a->text();
-        QCOMPARE(visible, (QStringList{"File", "&Help", "Make Money &Online"}));
+        // While the board is active the main menu bar carries its menus, and
+        // the main window's own come back when it is not.
+        auto visibleMenus = [&m] {
+            QStringList visible;
+            for (QAction *a : m.menuBar()->actions())
+                if (a->isVisible())
+                    visible << a->text();
+            return visible;
+        };
+        QCOMPARE(visibleMenus(), (QStringList{"File", "&Help"}));
+        m.mdiArea->setActiveSubWindow(nullptr);
+        QCOMPARE(visibleMenus(), (QStringList{"&File", "&Help"}));
+        m.mdiArea->setActiveSubWindow(sub);
+        QCOMPARE(visibleMenus(), (QStringList{"File", "&Help"}));
         QVERIFY(!board.mnuStart->isEnabled());
 
         board.mnuExit->trigger();

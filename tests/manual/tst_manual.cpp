@@ -445,7 +445,7 @@ private slots:
         QCOMPARE(imageOf(board.p[0]), Rotate180(faceOf(folder, "r", 0)));
         QCOMPARE(imageOf(board.p[1]), Rotate90(faceOf(folder, "r", 39)));
         QCOMPARE(imageOf(board.p[2]), faceOf(folder, "r", gDealtCards.at(2)));
-        const QString text = form<MDIIstrelle>().rtbDisp1->toPlainText();
+        const QString text = form<MDIIstrelle>().reading->rtbDisp1->toPlainText();
         QVERIFY(text.contains(CardCatalogue::name(0) + " - Reversed"));
         QVERIFY(!text.contains(CardCatalogue::name(39) + " - Reversed"));
     }
@@ -559,11 +559,11 @@ private slots:
 
         MDIIstrelle &m = form<MDIIstrelle>();
         QVERIFY(m.isVisible());
-        QVERIFY(m.picRight1->isVisibleTo(&m));
+        QVERIFY(m.reading->picRight1->isVisibleTo(&m));
         QVERIFY(form<frmVelquenAuto>().isVisible());
         QVERIFY(!f.isVisible());
         QVERIFY(!form<frmMain>().isVisible());
-        const QString text = m.rtbDisp1->toPlainText();
+        const QString text = m.reading->rtbDisp1->toPlainText();
         const qsizetype header = text.indexOf(SpreadCatalogue::byIndex(3)->description);
         const qsizetype first = text.indexOf("Card 1 - Past");
         const qsizetype reversed = text.indexOf(CardCatalogue::name(0) + " - Reversed");
@@ -575,8 +575,50 @@ private slots:
         QVERIFY(!text.contains(CardCatalogue::name(39) + " - Reversed"));
         QVERIFY(!text.contains(CardCatalogue::name(77) + " - Reversed"));
         QVERIFY(text.indexOf(CardCatalogue::name(77), third) > third);
-        QCOMPARE(m.rtbDisp1->textCursor().position(), 0);
+        QCOMPARE(m.reading->rtbDisp1->textCursor().position(), 0);
         QCOMPARE(text.count("Card 1 - Past"), 1);
+    }
+
+    // After a manual reading the strip shows the querent the querent form
+    // holds, and no window's menu bar offers "Make Money Online".
+    void afterTheReadingStripAndMenus()
+    {
+        FakePlatform fake;
+        form<frmNagScreen>();
+        form<frmMain>().cmdSelectOption[3]->click();
+        form<frmVelquenTarotOpen>().Timer1_Timer();
+        form<frmVelquenTarotOpen>().cmdContd->click();
+        frmVelquenTarotFront &front = form<frmVelquenTarotFront>();
+        front.txtName->setText("Mrs Jones");
+        front.txtCountry->setText("Wales");
+        front.txtQuestion->setPlainText("Will the move go well?");
+        front.cmdNext->click();
+        form<frmVelquenTarot>().lstOption->setCurrentRow(1);
+        form<frmVelquenTarot>().cmdManual->click();
+        pick(form<frmVelquenTarotManual>(), 1);
+
+        const TarotReadingPanel &strip = *form<MDIIstrelle>().reading;
+        QCOMPARE(strip.txtName->text(), QString("Mrs Jones"));
+        QCOMPARE(strip.txtDOB->text(), front.querent().dateOfBirth);
+        QVERIFY(!strip.txtDOB->text().isEmpty());
+        QCOMPARE(strip.txtCountry->text(), QString("Wales"));
+        QCOMPARE(strip.txtQ->toPlainText(), QString("Will the move go well?"));
+
+        MDIIstrelle &m = form<MDIIstrelle>();
+        auto offered = [] {
+            QStringList items;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                for (QMenuBar *bar : w->findChildren<QMenuBar *>())
+                    for (QAction *a : bar->actions())
+                        if (a->isVisible() && bar->isVisibleTo(w))
+                            items << a->text();
+            return items;
+        };
+        QVERIFY(!offered().isEmpty());
+        QVERIFY(!offered().join('|').contains("Make Money"));
+        // Nor once the board is no longer the main window's active child.
+        m.mdiArea->setActiveSubWindow(nullptr);
+        QVERIFY(!offered().join('|').contains("Make Money"));
     }
 
     void inputDuringTheDealIsHeldOff()
@@ -608,7 +650,7 @@ private slots:
         QVERIFY(isLoaded<MDIIstrelle>() && form<MDIIstrelle>().isVisible());
         QVERIFY(!form<frmMain>().isVisible());
         QVERIFY(!form<frmVelquenTarotFront>().isVisible());
-        const QString text = form<MDIIstrelle>().rtbDisp1->toPlainText();
+        const QString text = form<MDIIstrelle>().reading->rtbDisp1->toPlainText();
         QCOMPARE(text.count("Card 10: The Outcome"), 1);
         QVERIFY(text.contains(SpreadCatalogue::byIndex(0)->description));
     }

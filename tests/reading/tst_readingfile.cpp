@@ -80,7 +80,7 @@ class TestReadingFile : public QObject
     static void pressSave(FakePlatform &fake, const QString &answer)
     {
         fake.fileDialogs->saveAnswers << answer;
-        form<MDIIstrelle>().cmdSave->click();
+        form<MDIIstrelle>().reading->cmdSave->click();
     }
 
 private slots:
@@ -378,32 +378,32 @@ private slots:
     {
         FakePlatform fake;
         MDIIstrelle &m = form<MDIIstrelle>();
-        m.rtbDisp1->clear();
-        QTextCursor c(m.rtbDisp1->document());
+        m.reading->rtbDisp1->clear();
+        QTextCursor c(m.reading->rtbDisp1->document());
         QTextCharFormat boldFormat;
         boldFormat.setFontWeight(QFont::Bold);
         c.insertText("Spread Type - One Card", boldFormat);
         c.insertText("\nThe Fool", QTextCharFormat());
-        const QString panelHtml = m.rtbDisp1->toHtml();
+        const QString panelHtml = m.reading->rtbDisp1->toHtml();
         const QString line = printedreport::reportLine();
         const QString expected = line + "\n\nSpread Type - One Card\nThe Fool\n\n" + line;
 
-        m.cmdPrint->click();
-        m.cmdPrint->click();
+        m.reading->cmdPrint->click();
+        m.reading->cmdPrint->click();
         QCOMPARE(fake.printer->printedTexts, (QStringList{expected, expected}));
         QCOMPARE(fake.printer->pdfFiles.size(), 2);
         QVERIFY(QFileInfo(fake.printer->pdfFiles[0]).size() > 0);
-        QCOMPARE(m.rtbDisp1->toHtml(), panelHtml);
-        QVERIFY(m.rtb1->isHidden());
+        QCOMPARE(m.reading->rtbDisp1->toHtml(), panelHtml);
+        QVERIFY(m.reading->rtb1->isHidden());
         // Printed in regular type: no fragment of the report is bold.
-        for (QTextBlock b = m.rtb1->document()->begin(); b.isValid(); b = b.next())
+        for (QTextBlock b = m.reading->rtb1->document()->begin(); b.isValid(); b = b.next())
             for (auto it = b.begin(); !it.atEnd(); ++it)
                 QVERIFY(it.fragment().charFormat().fontWeight() < QFont::Bold);
         QVERIFY(fake.messages->shown.isEmpty());
 
         // An empty panel: the report line, three empty lines, the report line.
-        m.rtbDisp1->clear();
-        m.cmdPrint->click();
+        m.reading->rtbDisp1->clear();
+        m.reading->cmdPrint->click();
         QCOMPARE(fake.printer->printedTexts.last(), line + "\n\n\n\n" + line);
     }
 
@@ -411,7 +411,7 @@ private slots:
     {
         FakePlatform fake;
         fake.printer->available = false;
-        form<MDIIstrelle>().cmdPrint->click();
+        form<MDIIstrelle>().reading->cmdPrint->click();
         QVERIFY(fake.printer->printedTexts.isEmpty());
         QCOMPARE(fake.messages->shown.size(), 1);
         QCOMPARE(fake.messages->shown[0].text, QString("The reading could not be printed.\rNo printer is available."));

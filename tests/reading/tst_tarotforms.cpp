@@ -349,7 +349,7 @@ private slots:
         FakePlatform fake;
         frmVelquenTarotFront &front = reachQuerentForm();
         MDIIstrelle &m = form<MDIIstrelle>();
-        m.rtbDisp1->setPlainText("the last reading");
+        m.reading->rtbDisp1->setPlainText("the last reading");
         const QString path = fake.temp.filePath("bad.orv");
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -358,7 +358,7 @@ private slots:
         fake.fileDialogs->openAnswers << path;
         front.cmdOpen->click();
         QCOMPARE(fake.messages->texts(), QStringList{"Please Check The File."});
-        QCOMPARE(m.rtbDisp1->toPlainText(), QString("the last reading"));
+        QCOMPARE(m.reading->rtbDisp1->toPlainText(), QString("the last reading"));
         QVERIFY(!m.isVisible());
         QCOMPARE(gReplaySaved, kFalse);
         QVERIFY(front.isVisible());
@@ -521,11 +521,11 @@ private slots:
         QCOMPARE(gMajorOnly, toFlag(options.contains('H')));
         QCOMPARE(gMinorOnly, toFlag(options.contains('L')));
         MDIIstrelle &m = form<MDIIstrelle>();
-        QCOMPARE(m.txtName->text(), QString("Ann"));
-        QCOMPARE(m.txtDOB->text(), QString("1 January 1980"));
-        QCOMPARE(m.txtCountry->text(), QString("Wales"));
-        QCOMPARE(m.txtQ->toPlainText(), QString("Why?"));
-        QVERIFY(!m.picRight1->isHidden());
+        QCOMPARE(m.reading->txtName->text(), QString("Ann"));
+        QCOMPARE(m.reading->txtDOB->text(), QString("1 January 1980"));
+        QCOMPARE(m.reading->txtCountry->text(), QString("Wales"));
+        QCOMPARE(m.reading->txtQ->toPlainText(), QString("Why?"));
+        QVERIFY(!m.reading->picRight1->isHidden());
         QVERIFY(isLoaded<frmVelquenAuto>());
         QVERIFY(form<frmVelquenAuto>().isVisible());
         QCOMPARE(gDealtCards.count(), 22);   // 21 cards and the spare entry
@@ -555,7 +555,7 @@ private slots:
         QVERIFY(reading);
         QCOMPARE(reading->spreadName, QString("One Card"));
         QCOMPARE(reading->cards.size(), 1);
-        QVERIFY(form<MDIIstrelle>().rtbDisp1->toPlainText().contains(CardCatalogue::name(reading->cards[0])));
+        QVERIFY(form<MDIIstrelle>().reading->rtbDisp1->toPlainText().contains(CardCatalogue::name(reading->cards[0])));
     }
 
     // Open Previous Record replays the file on the board, whatever the last
@@ -585,14 +585,14 @@ private slots:
         MDIIstrelle &m = form<MDIIstrelle>();
         QVERIFY(m.isVisible());
         QVERIFY(form<frmVelquenAuto>().isVisible());
-        const QString text = m.rtbDisp1->toPlainText();
+        const QString text = m.reading->rtbDisp1->toPlainText();
         QVERIFY(text.contains(CardCatalogue::name(12)));
         QVERIFY(text.contains(CardCatalogue::name(40) + " - Reversed"));
         QVERIFY(!text.contains(CardCatalogue::name(12) + " - Reversed"));
 
         const QString again = fake.temp.filePath("again.orv");
         fake.fileDialogs->saveAnswers << again;
-        m.cmdSave->click();
+        m.reading->cmdSave->click();
         QCOMPARE(readingfile::read(again), std::optional<SavedReading>(saved));
     }
 
@@ -618,8 +618,8 @@ private slots:
         QCOMPARE(setUp.card, QString("Three Cards"));
         QCOMPARE(int(setUp.MaxCardInSet), 3);
         QCOMPARE(setUp.no, 3);
-        // The querent strip is left alone; the launcher stays away.
-        QCOMPARE(form<MDIIstrelle>().txtName->text(), QString("aa"));
+        // The querent strip waits for the deal; the launcher stays away.
+        QCOMPARE(form<MDIIstrelle>().reading->txtName->text(), QString());
         QVERIFY(!form<frmMain>().isVisible());
     }
 

@@ -85,8 +85,8 @@ private slots:
         QCOMPARE(isLoaded<MDIIstrelle>(), mainLoaded);
         if (mainLoaded) {
             MDIIstrelle &m = form<MDIIstrelle>();
-            QCOMPARE(shown(m.picTopTarotReading), readingPanels);
-            QCOMPARE(shown(m.picRight1), readingPanels);
+            QCOMPARE(shown(m.reading->picTopTarotReading), readingPanels);
+            QCOMPARE(shown(m.reading->picRight1), readingPanels);
             QCOMPARE(shown(m.picTop), !readingPanels);
             QCOMPARE(shown(m.picLeft), !readingPanels);
             QCOMPARE(shown(m.TB), !readingPanels);
@@ -212,12 +212,12 @@ private slots:
         form<frmNagScreen>();
         form<frmMain>().cmdSelectOption[3]->click();
         MDIIstrelle &m = form<MDIIstrelle>();
-        m.txtName->setText("Someone");
+        m.reading->txtName->setText("Someone");
         m.cmdExit->click();
         QVERIFY(!isLoaded<MDIIstrelle>());
         QVERIFY(form<frmMain>().isVisible());
         // A later touch loads it afresh in its design state.
-        QCOMPARE(form<MDIIstrelle>().txtName->text(), QString("aa"));
+        QCOMPARE(form<MDIIstrelle>().reading->txtName->text(), QString());
     }
 
     void unloadAllEndsOnceWithEveryFormUnloadedOnce()
