@@ -1,10 +1,13 @@
-// Times one automatic reading, from the start of the reading to the written
-// text, for a Celtic Cross with reversals and a Romany spread over the Major
-// Arcana, beside the time to decode the same face files alone.  The set-up
+// Times one automatic reading as the user gets it, from the start of the
+// reading to the board and the reading text painted in the main window, with
+// window events let run inside the deal as the program does, for a Celtic
+// Cross with reversals and a Romany spread over the Major Arcana, beside the
+// time to decode the same face files alone, and prints the ratio.  The set-up
 // form's 3000 ms pause is not part of it.
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_deal [rounds]
 #include "FakePlatform.h"
+#include "platform/RealPlatform.h"
 #include "board/frmVelquenAuto.h"
 #include "reading/CardCatalogue.h"
 #include "reading/ReadingState.h"
@@ -42,6 +45,13 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const int rounds = argc > 1 ? qMax(1, QString::fromLocal8Bit(argv[1]).toInt()) : 20;
     FakePlatform fake;   // the built program folder with its generated faces
+    // Window events run inside the deal, as in the program.
+    platform::install(std::make_unique<platform::EventLoopPauses>());
+    MDIIstrelle &window = form<MDIIstrelle>();
+    window.showPanelsFor(MDIIstrelle::Tool::Tarot);
+    window.resize(1280, 900);
+    window.show();
+    QCoreApplication::processEvents();
     const QString folder = platform::app().programFolder();
     QTextStream out(stdout);
     out << "program folder: " << folder << "\n";
@@ -63,6 +73,8 @@ int main(int argc, char **argv)
             QElapsedTimer t;
             t.start();
             frmVelquenAuto::StartReading();
+            QCoreApplication::processEvents();
+            window.repaint();   // the board and the reading text drawn
             dealMs << t.nsecsElapsed() / 1e6;
 
             // The same face files, decoded alone (no picture cache in the way).
@@ -74,8 +86,11 @@ int main(int argc, char **argv)
             }
             decodeMs << t.nsecsElapsed() / 1e6;
         }
-        out << r.label << ": reading " << median(dealMs) << " ms, faces decoded alone "
-            << median(decodeMs) << " ms (median of " << rounds << ")\n";
+        const double reading = median(dealMs);
+        const double decode = median(decodeMs);
+        out << r.label << ": reading " << reading << " ms, faces decoded alone " << decode
+            << " ms, ratio " << (decode > 0 ? reading / decode : 0) << " (median of " << rounds
+            << ")\n";
     }
     return 0;
 }

@@ -294,7 +294,7 @@ void frmVelquenAuto::deal(int no, deal::DeckPart part, bool reversals)
         for (int i = 0; i < dealt.size(); ++i)
             gDealtCards.set(i, dealt.at(i).card);
         for (int i = 0; i < no; ++i)
-            placeAndShow(*spread, i);
+            placeBox(*spread, i);
         for (int i = 0; i < dealt.size(); ++i) {
             showFace(i, dealt.at(i).card, dealt.at(i).reversed, IsCrossingCard(*spread, i));
             if (dealt.at(i).reversed)
@@ -313,12 +313,23 @@ void frmVelquenAuto::hideBoxesFrom(int position)
     }
 }
 
-void frmVelquenAuto::placeAndShow(int spread, int position)
+bool frmVelquenAuto::placeBox(int spread, int position)
 {
     const std::optional<BoardPosition> at = BoardPositionOf(spread, position);
     if (!at || position >= p.size())
-        return;
+        return false;
     twips::move(p[position], at->left, at->top);
+    return true;
+}
+
+void frmVelquenAuto::showBox(int position)
+{
+    if (position < 0 || position >= p.size())
+        return;
+    lbl[position]->setEnabled(true);
+    lbl[position]->setVisible(true);
+    p[position]->setEnabled(true);
+    p[position]->setVisible(true);
 }
 
 void frmVelquenAuto::showFace(int position, int card, bool reversed, bool crossed)
@@ -384,7 +395,7 @@ void frmVelquenAuto::replaySaved(int no)
     WriteReading(rtb, gDealtCards, gReversedCards);
 
     for (int i = 0; i < no; ++i) {
-        placeAndShow(*spread, i);
+        placeBox(*spread, i);
         const qint32 card = gDealtCards.at(i);
         showFace(i, card, ArrayContains(card, gReversedCards), IsCrossingCard(*spread, i));
     }

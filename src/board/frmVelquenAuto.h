@@ -66,6 +66,13 @@ public:
     // Puts a card's face into box i: upright, upside down or crossed; a face
     // that cannot be read shows the card's back, never another card.
     void showFace(int position, int card, bool reversed, bool crossed);
+    // Moves box `position` to its place in the spread; false when the spread
+    // has no such position.
+    bool placeBox(int spread, int position);
+    // Shows and enables box `position` and its number.
+    void showBox(int position);
+    // Hides the boxes (and numbers) from `position` on.
+    void hideBoxesFrom(int position);
     // Shows the board at the top left of the main window (and the window).
     void showOnBoard();
     // Writes the reading after the header and puts the caret at the start.
@@ -100,8 +107,7 @@ private:
     // The one dealing routine behind DONE1..DONE6.
     void deal(int no, deal::DeckPart part, bool reversals);
     bool guardHolds(deal::DeckPart part, bool reversals) const;
-    void placeAndShow(int spread, int position);
-    void hideBoxesFrom(int position);
+
     void showLabel(int position);
 
     void replaySaved(int no);

@@ -344,10 +344,7 @@ void frmVelquenTarotManual::complete()
             board.showOnBoard();
         for (positionIndex = 0; positionIndex <= pickedSlots.upperBound(); ++positionIndex)
             DealCardForPosition(positionIndex);
-        for (int i = pickedSlots.upperBound() + 1; i < board.p.size(); ++i) {
-            board.p[i]->hide();
-            board.lbl[i]->hide();
-        }
+        board.hideBoxesFrom(pickedSlots.upperBound() + 1);
         board.showOnBoard();
         board.finishText();
     }
@@ -402,20 +399,16 @@ void frmVelquenTarotManual::DealCardForPosition(qint16 i)
 void frmVelquenTarotManual::placeOnBoard(int spread, qint16 picIndex)
 {
     frmVelquenAuto &board = form<frmVelquenAuto>();
-    if (picIndex < 0 || picIndex >= board.p.size())
+    if (picIndex < 0 || picIndex >= BoardLayoutTable::kBoxCount)
         return;
-    if (const std::optional<BoardPosition> at = BoardPositionOf(spread, picIndex)) {
-        twips::move(board.p[picIndex], at->left, at->top);
+    if (board.placeBox(spread, picIndex)) {
         if (const std::optional<QString> text = textAfterPlacing(spread, picIndex))
             setBoxText(txtDisp, *text);
         // The crossing card: its face again, upright and turned across.
         if (IsCrossingCard(spread, picIndex) && gDealtCards.hasIndex(positionIndex))
             board.showFace(picIndex, gDealtCards.at(positionIndex), false, true);
     }
-    board.lbl[picIndex]->setEnabled(true);
-    board.lbl[picIndex]->setVisible(true);
-    board.p[picIndex]->setEnabled(true);
-    board.p[picIndex]->setVisible(true);
+    board.showBox(picIndex);
 }
 
 void frmVelquenTarotManual::SetPicPlacement0(qint16 picIndex) { placeOnBoard(0, picIndex); }

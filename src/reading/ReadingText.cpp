@@ -56,9 +56,12 @@ static QString documentText(const QString &piece)
 
 void ReadingPanel::insert(const QString &piece)
 {
+    // A copy of the caret inserts; the panel's own caret, standing at the
+    // same place, moves on past the text by itself.  Handing the copy back
+    // would lay the document out again to bring the caret into view, once
+    // for every piece.
     QTextCursor caret = m_edit.textCursor();
     caret.insertText(documentText(piece), m_edit.currentCharFormat());
-    m_edit.setTextCursor(caret);
 }
 
 void ReadingPanel::insertBold(const QString &piece)
@@ -115,9 +118,28 @@ QString readingtext::closingText()
         + QStringLiteral(". The best online discussion forum for every esoteric.");
 }
 
+namespace {
+
+// The pieces of one writer go into the document as one edit, laid out once
+// at its end instead of after every piece.
+class EditBlock
+{
+public:
+    explicit EditBlock(QTextEdit &edit) : m_cursor(edit.document()) { m_cursor.beginEditBlock(); }
+    ~EditBlock() { m_cursor.endEditBlock(); }
+    EditBlock(const EditBlock &) = delete;
+    EditBlock &operator=(const EditBlock &) = delete;
+
+private:
+    QTextCursor m_cursor;
+};
+
+} // namespace
+
 void WriteSpreadHeader(QTextEdit &rtbDisp1, const QString &spreadName)
 {
     using namespace readingtext;
+    EditBlock edit(rtbDisp1);
     ReadingPanel panel(rtbDisp1);
     panel.moveCaretToEnd();
 
@@ -172,6 +194,7 @@ void WriteReading(QTextEdit &rtbDisp1, const CardArray &cards, const CardArray &
         return;
     const int last = LastDealtPosition(cards);
 
+    EditBlock edit(rtbDisp1);
     ReadingPanel panel(rtbDisp1);
     for (int i = 0; i <= last; ++i) {
         const qint32 card = cards.at(i);
