@@ -189,8 +189,8 @@ void painted(const Ink &ink, Suit suit, int count, const QRectF &field)
     case Suit::Swords: seaScene(ink, band, count); break;
     case Suit::Wands: hillScene(ink, band, count); break;
     }
-    const QRectF area = field.adjusted(18, 12, -18, -band.height() - 8);
-    const qreal h = count <= 3 ? 36 : count <= 6 ? 32 : count <= 8 ? 28 : 25;
+    const QRectF area = field.adjusted(17, 10, -17, -band.height() - 2);
+    const qreal h = count <= 3 ? 40 : count <= 6 ? 36 : count <= 8 ? 31 : 28;
     for (QPointF u : pips::layout(count))
         pips::draw(ink, suit, QPointF(area.left() + u.x() * area.width(), area.top() + u.y() * area.height()), h);
 }
