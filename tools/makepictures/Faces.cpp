@@ -1,8 +1,10 @@
 #include "Faces.h"
 
 #include "Emblems.h"
+#include "Figures.h"
 #include "Ink.h"
-#include "Pips.h"
+#include "Numbers.h"
+#include "PipCards.h"
 
 #include <QHash>
 #include <QLinearGradient>
@@ -226,7 +228,8 @@ void drawMinor(const Ink &ink, const QRectF &field, const Minor &m)
 {
     QPainter &p = ink.p;
     if (ink.woodcut()) {
-        sprigs(ink, field);
+        if (m.court == Court::None)
+            sprigs(ink, field);
     } else {
         // A pale sky over far hills, tinted by the suit.
         QLinearGradient g(field.topLeft(), field.bottomLeft());
@@ -250,20 +253,17 @@ void drawMinor(const Ink &ink, const QRectF &field, const Minor &m)
         p.drawPath(hills);
     }
     if (m.court != Court::None) {
-        // A court card: its emblem above, its suit below, on a little ground.
-        const QPointF top(field.center().x(), field.top() + 48);
-        ink.glow(top, 40, QColor(0xFF, 0xF0, 0xB0));
-        pips::court(ink, m.court, top, 62);
+        // A court card: the rank's figure on a patch of ground.
         QPainterPath hill;
-        hill.moveTo(field.left() - 5, field.bottom() - 34);
-        hill.cubicTo(field.left() + 30, field.bottom() - 46, field.right() - 30, field.bottom() - 26, field.right() + 5,
-                     field.bottom() - 38);
+        hill.moveTo(field.left() - 5, field.bottom() - 22);
+        hill.cubicTo(field.left() + 30, field.bottom() - 30, field.right() - 30, field.bottom() - 16, field.right() + 5,
+                     field.bottom() - 26);
         hill.lineTo(field.right() + 5, field.bottom() + 5);
         hill.lineTo(field.left() - 5, field.bottom() + 5);
         hill.closeSubpath();
         ink.shape(hill, Role::Green);
         ink.hatch(hill, 15, 2.6);
-        pips::draw(ink, m.suit, QPointF(field.center().x(), field.top() + 124), 54);
+        figures::court(ink, m.court, m.suit, field.adjusted(2, 6, -2, -6));
         return;
     }
     if (m.count == 1) {
@@ -281,10 +281,7 @@ void drawMinor(const Ink &ink, const QRectF &field, const Minor &m)
         pips::draw(ink, m.suit, c, 74);
         return;
     }
-    const QRectF area = field.adjusted(16, 14, -16, -14);
-    const qreal h = m.count <= 3 ? 46 : m.count <= 6 ? 40 : m.count <= 8 ? 34 : 30;
-    for (QPointF u : pips::layout(m.count))
-        pips::draw(ink, m.suit, QPointF(area.left() + u.x() * area.width(), area.top() + u.y() * area.height()), h);
+    pipcards::draw(ink, m.suit, m.count, field);
 }
 
 } // namespace
@@ -315,7 +312,11 @@ QImage draw(QChar deck, int card, const QString &name)
             drawMinor(ink, f.field, minor);
         p.restore();
 
-        const QString number = QString::number(card);
+        // Majors carry their number in the deck's own tradition, pip cards
+        // their rank; aces and the court carry none.
+        const QString number = major ? numbers::roman(numbers::traditional(deck, name))
+                               : minor.count >= 2 ? numbers::roman(minor.count)
+                                                  : QString();
         if (woodcut) {
             const QColor black(0x1E, 0x1A, 0x16);
             lettering::fitted(p, f.number, number, kSerif, true, 11, black);

@@ -1,5 +1,5 @@
 #pragma once
-// The four suit signs of the Minor Arcana and the emblems of the court cards.
+// The four suit signs of the Minor Arcana and where they stand on a card.
 
 #include "Ink.h"
 
@@ -11,6 +11,4 @@ namespace pips {
 void draw(const Ink &ink, Suit suit, QPointF c, qreal h);
 // Where n signs (1..10) stand in a unit box, x and y in 0..1.
 QList<QPointF> layout(int n);
-// A court emblem (crown, helm, cap) centred on c, about w wide.
-void court(const Ink &ink, Court court, QPointF c, qreal w);
 } // namespace pips
