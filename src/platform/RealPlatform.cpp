@@ -167,6 +167,8 @@ bool IniSettingsStore::save(const QString &app, const QString &section, const QS
 
 // ---- application -----------------------------------------------------------
 
+QtApplication::QtApplication(QString lockFolder) : m_lockFolder(std::move(lockFolder)) {}
+
 QtApplication::~QtApplication() = default;
 
 QString QtApplication::programFolder()
@@ -190,14 +192,24 @@ bool QtApplication::previousInstance()
     if (m_checked)
         return m_previous;
     m_checked = true;
-    // A lock file held for the life of the process; QLockFile treats the lock
-    // of a process that is gone (a crash) as stale and takes it over.
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    QString dir = m_lockFolder;
+    if (dir.isEmpty())
+        dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (dir.isEmpty())
         dir = QDir::tempPath();
+    // A lock file held for the life of the process; QLockFile treats the lock
+    // of a process that is gone (a crash) as stale and takes it over.  Only a
+    // lock that a running copy holds means another copy runs: when no lock
+    // can be made here at all (a read-only or full folder), this copy starts
+    // without one.
+    if (!QDir().mkpath(dir))
+        return m_previous = false;
     m_lock = std::make_unique<QLockFile>(dir + QLatin1Char('/') + exeName() + QLatin1String(".lock"));
     m_lock->setStaleLockTime(0);
-    m_previous = !m_lock->tryLock(0);
+    if (m_lock->tryLock(0))
+        return m_previous = false;
+    m_previous = m_lock->error() == QLockFile::LockFailedError;
+    m_lock.reset();
     return m_previous;
 }
 

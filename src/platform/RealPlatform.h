@@ -59,8 +59,11 @@ private:
     QString m_folder;
 };
 
+// The single-copy lock lies in the user's runtime folder, or in the folder
+// given (for tests).
 class QtApplication : public Application {
 public:
+    explicit QtApplication(QString lockFolder = QString());
     ~QtApplication() override;
     QString programFolder() override;
     QString exeName() override;
@@ -69,6 +72,7 @@ public:
     void runModal(QWidget *window) override;
 
 private:
+    QString m_lockFolder;
     std::unique_ptr<QLockFile> m_lock;
     bool m_checked = false;
     bool m_previous = false;

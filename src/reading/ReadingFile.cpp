@@ -62,24 +62,29 @@ QByteArray encode(const SavedReading &reading)
     return bytes;
 }
 
-qint32 cardNumber(const QString &value)
+std::optional<qint32> cardNumber(const QString &value)
 {
     bool ok = false;
     const double d = value.trimmed().toDouble(&ok);
     if (!ok || !std::isfinite(d))
-        return 0;
+        return std::nullopt;
     const double rounded = std::nearbyint(d);   // half to even in the default rounding mode
     if (rounded < double(std::numeric_limits<qint32>::min()) || rounded > double(std::numeric_limits<qint32>::max()))
-        return 0;
+        return std::nullopt;
     return qint32(rounded);
 }
 
-SavedReading decode(const QByteArray &bytes)
+std::optional<SavedReading> decode(const QByteArray &bytes)
 {
     SavedReading reading;
     static const QRegularExpression lineEnds(QStringLiteral("\r\n|\r|\n"));
     const QStringList fileLines = cp1252::decode(bytes).split(lineEnds);
     for (const QString &stored : fileLines) {
+        // Scrambling writes no code below 85: such a byte is damage, and
+        // unscrambling would drop it and join what lies around it.
+        for (QChar c : stored)
+            if (cp1252::code(c) < 85)
+                return std::nullopt;
         const QString line = UnscrambleText(stored);
         if (line.isEmpty())
             continue;
@@ -91,8 +96,14 @@ SavedReading decode(const QByteArray &bytes)
             if (isDeckLetter(value))
                 reading.deckLetter = value;
             break;
-        case 'c': reading.cards << cardNumber(value); break;
-        case 'r': reading.reversed << cardNumber(value); break;
+        case 'c':
+        case 'r': {
+            const std::optional<qint32> card = cardNumber(value);
+            if (!card)
+                return std::nullopt;
+            (line.at(0) == QLatin1Char('c') ? reading.cards : reading.reversed) << *card;
+            break;
+        }
         default: break;
         }
     }
@@ -104,16 +115,14 @@ bool isReading(const SavedReading &reading)
     const SpreadEntry *spread = SpreadCatalogue::byName(reading.spreadName);
     if (!spread || reading.cards.size() != spread->cardCount)
         return false;
-    QSet<qint32> seen;
-    for (qint32 card : reading.cards) {
-        if (!isCard(card) || seen.contains(card))
-            return false;
-        seen.insert(card);
-    }
-    for (qint32 card : reading.reversed)
+    const QSet<qint32> cards(reading.cards.cbegin(), reading.cards.cend());
+    if (cards.size() != reading.cards.size())
+        return false;
+    for (qint32 card : reading.cards)
         if (!isCard(card))
             return false;
-    return true;
+    const QSet<qint32> reversed(reading.reversed.cbegin(), reading.reversed.cend());
+    return reversed.size() == reading.reversed.size() && cards.contains(reversed);
 }
 
 std::optional<SavedReading> currentReading()
@@ -140,8 +149,23 @@ bool hasReadingExtension(const QString &path)
     return path.endsWith(kExtension, Qt::CaseSensitive);
 }
 
+QString withExtension(const QString &path)
+{
+    const QString dotted = QLatin1Char('.') + kExtension;
+    return path.endsWith(dotted, Qt::CaseSensitive) ? path : path + dotted;
+}
+
 bool write(const QString &path, const SavedReading &reading, QString *error)
 {
+    // A save replaces the file by a new one: a folder, device or pipe of that
+    // name would be replaced, or written into, instead of a reading.
+    const QFileInfo existing(path);
+    if (existing.exists() && !existing.isFile()) {
+        if (error)
+            *error = existing.isDir() ? QStringLiteral("\"%1\" is a folder.").arg(existing.fileName())
+                                      : QStringLiteral("\"%1\" is not a regular file.").arg(existing.fileName());
+        return false;
+    }
     QSaveFile file(path);
     const QByteArray bytes = encode(reading);
     // The flush is checked before the commit: a commit alone lets a failed
@@ -155,14 +179,19 @@ bool write(const QString &path, const SavedReading &reading, QString *error)
 
 std::optional<SavedReading> read(const QString &path)
 {
+    // Only a regular file of a reading's size is read at all: a pipe or a
+    // device might never end, and a huge file is no reading.
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > kMaxFileBytes)
+        return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    const QByteArray bytes = file.read(kMaxFileBytes + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() > kMaxFileBytes)
         return std::nullopt;
-    SavedReading reading = decode(bytes);
-    if (!isReading(reading))
+    const std::optional<SavedReading> reading = decode(bytes);
+    if (!reading || !isReading(*reading))
         return std::nullopt;
     return reading;
 }
@@ -172,6 +201,8 @@ qint16 takeIntoReadingState(const SavedReading &reading)
     gSavedSpreadName = reading.spreadName;
     if (!reading.deckLetter.isEmpty())
         gDeckLetter = reading.deckLetter;
+    else if (!isDeckLetter(gDeckLetter))
+        gDeckLetter = QStringLiteral("r");   // no deck chosen yet in this run: the first deck
     // One spare entry at the end, as the replay expects.
     gSavedCards = CardArray::of(reading.cards + QList<qint32>{0});
     if (reading.reversed.isEmpty())
@@ -193,11 +224,16 @@ void SaveReading(QWidget *parent)
         msgBox(QStringLiteral("There is no dealt reading to save."), Buttons::OK, Icon::Information);
         return;
     }
-    QString path = fileDialogs().saveFile(parent, readingfile::dialogFilter(kAppTitle));
-    if (path.isEmpty())
+    const QString chosen = fileDialogs().saveFile(parent, readingfile::dialogFilter(kAppTitle));
+    if (chosen.isEmpty())
         return;   // cancelled
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QLatin1Char('.') + readingfile::kExtension;
+    const QString path = readingfile::withExtension(chosen);
+    // The dialog asked before replacing the name it gave, not this one.
+    if (path != chosen && QFileInfo::exists(path)
+        && msgBox(QStringLiteral("%1 already exists.\rDo you want to replace it?").arg(QFileInfo(path).fileName()),
+                  Buttons::YesNo, Icon::Warning)
+            != Answer::Yes)
+        return;
     QString error;
     if (!readingfile::write(path, *reading, &error))
         msgBox(QStringLiteral("The reading could not be saved.\r") + error, Buttons::OK, Icon::Critical);

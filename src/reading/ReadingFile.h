@@ -33,17 +33,22 @@ namespace readingfile {
 
 inline const QString kExtension = QStringLiteral("orv");
 inline const QString kCheckFileMessage = QStringLiteral("Please Check The File.");
+// No reading comes near this: the largest is a few hundred bytes.  A larger
+// file is refused before it is read.
+constexpr qint64 kMaxFileBytes = 64 * 1024;
 
 // The lines of a reading before scrambling, in the writer's order.
 QStringList lines(const SavedReading &reading);
 // The file's bytes.
 QByteArray encode(const SavedReading &reading);
-// Everything the lines of a file say; a card value that is not a number
-// reads as card 0.  No check of the content.
-SavedReading decode(const QByteArray &bytes);
+// Everything the lines of a file say; nothing when a line holds a byte that
+// scrambling never writes or a "c" or "r" value is not a number.  No check
+// of what the values mean.
+std::optional<SavedReading> decode(const QByteArray &bytes);
 
 // Whether this can be a reading: a known spread, one card per position of
-// it, every card 0..77 and none twice, every reversed card 0..77.
+// it, every card 0..77 and none twice, every reversed card one of the
+// reading's cards and none twice.
 bool isReading(const SavedReading &reading);
 
 // The current reading of the reading state; nothing when no reading has
@@ -52,25 +57,32 @@ std::optional<SavedReading> currentReading();
 
 // Whether the path's last three characters are exactly "orv".
 bool hasReadingExtension(const QString &path);
+// The path the reading is saved under: ".orv" added unless it ends in it.
+QString withExtension(const QString &path);
 
-// Writes the file whole or not at all.  On failure `error` says why.
+// Writes the file whole or not at all; never replaces what is not a regular
+// file.  On failure `error` says why.
 bool write(const QString &path, const SavedReading &reading, QString *error = nullptr);
-// The reading in the file; nothing when it cannot be read or is no reading.
+// The reading in the file; nothing when it cannot be read, is not a regular
+// file, is larger than any reading or is no reading.
 std::optional<SavedReading> read(const QString &path);
 
 // Takes an opened reading into the saved-reading group, ready for the
 // replay: deck options, request flags and manual mode reset, gReplaySaved
-// set.  Returns the upper bound of gSavedCards (the positions' count).
+// set.  A file naming no deck keeps the deck chosen before, or the first
+// deck when none was.  Returns the upper bound of gSavedCards (the
+// positions' count).
 qint16 takeIntoReadingState(const SavedReading &reading);
 
 // A value of a "c" or "r" line as a card number: decimal, the fraction
-// rounded half to even; 0 when it is not a number.
-qint32 cardNumber(const QString &value);
+// rounded half to even; nothing when it is not a number.
+std::optional<qint32> cardNumber(const QString &value);
 
 } // namespace readingfile
 
 // The main window's Save: asks for a file and writes the current reading;
-// tells the user when there is nothing to save or the file cannot be written.
+// asks before replacing a file the dialog did not name; tells the user when
+// there is nothing to save or the file cannot be written.
 void SaveReading(QWidget *parent);
 
 // The querent form's Open: asks for a file and reads it into the reading

@@ -35,14 +35,12 @@ frmAbout::frmAbout()
     Label1->setFont(twips::verdana(8.25));
     Label1->setWordWrap(true);
 
-    lblHomePage = new ClickLabel(QStringLiteral("Click here to visit ") + webpages::address(QStringLiteral("home-page")), c);
+    const QString homePage = webpages::address(QStringLiteral("home-page"));
+    lblHomePage = new ClickLabel(QStringLiteral("Click here to visit ") + homePage, c);
     lblHomePage->setFont(twips::verdana(8.25));
     lblHomePage->setLink(true);
     lblHomePage->adjustSize();
     twips::move(lblHomePage, 2640, 1800);
-    // Keep the long address inside the window.
-    if (lblHomePage->x() + lblHomePage->width() > twips::px(6825))
-        lblHomePage->move(qMax(0, twips::px(6825) - lblHomePage->width() - 4), lblHomePage->y());
 
     Label3 = new QLabel(QStringLiteral(
         "Home Business Opportunity. Start your own Internet business and make money online. Get this "
@@ -56,6 +54,17 @@ frmAbout::frmAbout()
     lblCoBrand->setLink(true);
     lblCoBrand->adjustSize();
     twips::move(lblCoBrand, 4320, 2880);
+
+    // The address is longer than the room right of the link's place: the link
+    // goes on two lines, centred across the box, clear of the text below it.
+    const int boxRight = twips::px(6825 - 120);
+    if (lblHomePage->x() + lblHomePage->width() > boxRight) {
+        lblHomePage->setText(QStringLiteral("Click here to visit\n") + homePage);
+        lblHomePage->setAlignment(Qt::AlignHCenter);
+        lblHomePage->adjustSize();
+        const int top = qMin(lblHomePage->y(), Label3->y() - lblHomePage->height());
+        lblHomePage->move(qMax(0, (twips::px(6825) - lblHomePage->width()) / 2), top);
+    }
 
     auto *line = new QFrame(c);
     line->setFrameShape(QFrame::HLine);

@@ -4,7 +4,57 @@
 
 #include <QTest>
 
+#include <QPoint>
+
 #include <cmath>
+#include <vector>
+
+namespace {
+
+struct DesignedSpread {
+    int index;
+    const char *name;
+    std::vector<QPoint> places;   // (Left, Top) in twips, position order
+};
+
+// The board layout as designed, spread by spread.
+const std::vector<DesignedSpread> &designedLayout()
+{
+    static const std::vector<DesignedSpread> layout{
+        {0, "Celtic Cross",
+         {{3200, 3700}, {2300, 4200}, {3200, 7500}, {100, 3700}, {3200, 0}, {6200, 3700},
+          {8500, 11300}, {8500, 7500}, {8500, 3700}, {8500, 0}}},
+        {1, "One Card", {{5000, 2500}}},
+        {2, "Two Cards", {{4000, 2500}, {6200, 2500}}},
+        {3, "Three Cards", {{2200, 2500}, {4400, 2500}, {6600, 2500}}},
+        {4, "Eliphas Levy Wheel Spread(Duvevi)", {{8900, 2500}, {6700, 2500}, {4500, 2500}, {2300, 2500}, {100, 2500}}},
+        {5, "The Line Spread", {{5000, 3800}, {7200, 3800}, {5000, 7600}, {2800, 3800}, {5000, 0}}},
+        {6, "Seven Card Chakra Layout",
+         {{4500, 22600}, {4500, 18800}, {4500, 15000}, {4500, 11200}, {4500, 7500}, {4500, 3800}, {4500, 0}}},
+        {7, "Four Seasons Spread(Rarodor/Zare)",
+         {{100, 7600}, {2300, 11400}, {4500, 0}, {2300, 3800}, {8900, 7600}, {6700, 3800}, {4500, 15200},
+          {6700, 11400}}},
+        {8, "Relationship Spread",
+         {{3840, 240}, {6480, 240}, {3840, 4200}, {6480, 4200}, {3840, 8160}, {6480, 8160}, {3840, 12120},
+          {6480, 12120}, {3840, 16080}, {6480, 16080}}},
+        {9, "The Romany/ Gypsy Spread",
+         {{13800, 11040}, {11480, 11040}, {9193, 11040}, {6921, 11040}, {4634, 11040}, {2377, 11040}, {120, 11040},
+          {13800, 6180}, {11480, 6180}, {9193, 6180}, {6921, 6180}, {4634, 6180}, {2377, 6180}, {120, 6180},
+          {13800, 1320}, {11480, 1320}, {9193, 1320}, {6921, 1320}, {4634, 1320}, {2377, 1320}, {120, 1320}}},
+        {10, "Zodiac Spread",
+         {{120, 6720}, {2385, 9720}, {4650, 10440}, {6930, 10920}, {9225, 10440}, {11505, 9720}, {13800, 6720},
+          {11505, 3480}, {9225, 3000}, {6930, 2400}, {4650, 3000}, {2385, 3480}}},
+        {11, "Tree of Life",
+         {{5840, 120}, {8120, 3960}, {3560, 3960}, {8120, 7800}, {3560, 7800}, {5840, 11640}, {3560, 15480},
+          {8120, 15480}, {5840, 19320}, {5840, 23160}}},
+        {12, "Numerology Spread",
+         {{2760, 240}, {5280, 240}, {7800, 240}, {2760, 4320}, {5280, 4320}, {7800, 4320}, {2760, 8400},
+          {5280, 8400}, {7800, 8400}}},
+    };
+    return layout;
+}
+
+} // namespace
 
 class TestBoardLayoutTable : public QObject
 {
@@ -51,6 +101,19 @@ private slots:
         QCOMPARE(turned, 1);
     }
 
+    // Every place of every spread, as the layout was designed.
+    void tableCoversEveryPosition()
+    {
+        int places = 0;
+        for (const DesignedSpread &d : designedLayout()) {
+            QCOMPARE(SpreadCatalogue::entries().at(d.index).listName, QString::fromUtf8(d.name));
+            QCOMPARE(BoardLayoutTable::positionCount(d.index), int(d.places.size()));
+            places += int(d.places.size());
+        }
+        QCOMPARE(int(designedLayout().size()), int(SpreadCatalogue::entries().size()));
+        QCOMPARE(places, 103);
+    }
+
     void positions_data()
     {
         QTest::addColumn<int>("spread");
@@ -58,20 +121,13 @@ private slots:
         QTest::addColumn<float>("left");
         QTest::addColumn<float>("top");
         QTest::addColumn<bool>("turned");
-        QTest::newRow("celtic covering") << 0 << 0 << 3200.f << 3700.f << false;
-        QTest::newRow("celtic crossing") << 0 << 1 << 2300.f << 4200.f << true;
-        QTest::newRow("celtic outcome") << 0 << 9 << 8500.f << 0.f << false;
-        QTest::newRow("eliphas rightmost first") << 4 << 0 << 8900.f << 2500.f << false;
-        QTest::newRow("line topmost last") << 5 << 4 << 5000.f << 0.f << false;
-        QTest::newRow("chakra root lowest") << 6 << 0 << 4500.f << 22600.f << false;
-        QTest::newRow("chakra heart") << 6 << 4 << 4500.f << 7500.f << false;
-        QTest::newRow("relationship row 3 right") << 8 << 7 << 6480.f << 12120.f << false;
-        QTest::newRow("romany first bottom right") << 9 << 0 << 13800.f << 11040.f << false;
-        QTest::newRow("romany present middle") << 9 << 10 << 6921.f << 6180.f << false;
-        QTest::newRow("romany last top left") << 9 << 20 << 120.f << 1320.f << false;
-        QTest::newRow("zodiac top") << 10 << 9 << 6930.f << 2400.f << false;
-        QTest::newRow("tree feet") << 11 << 9 << 5840.f << 23160.f << false;
-        QTest::newRow("numerology centre") << 12 << 4 << 5280.f << 4320.f << false;
+        for (const DesignedSpread &d : designedLayout())
+            for (int k = 0; k < int(d.places.size()); ++k) {
+                const QPoint at = d.places[size_t(k)];
+                // Only the Celtic Cross's second card lies across the first.
+                const bool turned = d.index == 0 && k == 1;
+                QTest::addRow("%s, card %d", d.name, k + 1) << d.index << k << float(at.x()) << float(at.y()) << turned;
+            }
     }
     void positions()
     {

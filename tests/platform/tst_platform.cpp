@@ -4,8 +4,17 @@
 #include "platform/Form.h"
 #include "platform/RealPlatform.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+#include <cstdio>
+#include <sys/resource.h>
 
 namespace {
 int loads = 0, unloads = 0;
@@ -17,7 +26,39 @@ protected:
     void Form_Load() override { ++loads; }
     void Form_Unload(bool &) override { ++unloads; }
 };
+// Run with this variable set, the test program is another copy of the
+// program: it takes the single-copy lock in the folder the variable names,
+// says whether it found a copy running, and keeps the lock until its input
+// closes.
+const char *const kHolderFolder = "ORVELLE_TEST_LOCK_FOLDER";
+
+int holdLock(int argc, char **argv)
+{
+    QCoreApplication a(argc, argv);
+    platform::QtApplication copy(qEnvironmentVariable(kHolderFolder));
+    std::printf(copy.previousInstance() ? "previous\n" : "holding\n");
+    std::fflush(stdout);
+    QFile in;
+    if (in.open(stdin, QIODevice::ReadOnly))
+        in.readAll();   // until the test closes our input
+    return 0;
+}
+
+// Starts another copy holding the lock in folder; true once it holds it.
+bool startHolder(QProcess &holder, const QString &folder)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kHolderFolder), folder);
+    holder.setProcessEnvironment(env);
+    holder.start(QCoreApplication::applicationFilePath(), {});
+    return holder.waitForStarted() && holder.waitForReadyRead(10000)
+        && holder.readLine().trimmed() == "holding";
+}
+
+enum class LockPlace { Free, HeldByRunningCopy, LeftByDeadCopy, ReadOnlyFolder, SystemFolder, FolderUnderAFile, FullDisk };
 } // namespace
+
+Q_DECLARE_METATYPE(LockPlace)
 
 class TestPlatform : public QObject
 {
@@ -72,7 +113,94 @@ private slots:
         platform::QtApplication second;
         QVERIFY(second.previousInstance());
     }
+
+    // Only a lock that a running copy holds stops the program; a lock that
+    // cannot be made, or one a dead copy left behind, lets it start.
+    void singleCopyLock_data()
+    {
+        QTest::addColumn<LockPlace>("place");
+        QTest::addColumn<bool>("previous");
+        QTest::newRow("nobody holds it") << LockPlace::Free << false;
+        QTest::newRow("held by a running copy") << LockPlace::HeldByRunningCopy << true;
+        QTest::newRow("left by a copy that died") << LockPlace::LeftByDeadCopy << false;
+        QTest::newRow("folder made read-only") << LockPlace::ReadOnlyFolder << false;
+        QTest::newRow("system folder nobody may write") << LockPlace::SystemFolder << false;
+        QTest::newRow("folder that cannot be made") << LockPlace::FolderUnderAFile << false;
+        QTest::newRow("disk full") << LockPlace::FullDisk << false;
+    }
+    void singleCopyLock()
+    {
+        QFETCH(LockPlace, place);
+        QFETCH(bool, previous);
+        QTemporaryDir temp;
+        QVERIFY(temp.isValid());
+        QString folder = temp.filePath(QStringLiteral("run"));
+        QProcess holder;
+        holder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        rlimit limits{};
+        getrlimit(RLIMIT_FSIZE, &limits);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+
+        switch (place) {
+        case LockPlace::Free: break;
+        case LockPlace::HeldByRunningCopy:
+            QVERIFY(startHolder(holder, folder));
+            break;
+        case LockPlace::LeftByDeadCopy:
+            QVERIFY(startHolder(holder, folder));
+            holder.kill();   // no chance to let go of its lock
+            QVERIFY(holder.waitForFinished());
+            QVERIFY(!QDir(folder).isEmpty());
+            break;
+        case LockPlace::ReadOnlyFolder:
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+            break;
+        case LockPlace::SystemFolder:
+            folder = QStringLiteral("/proc");
+            break;
+        case LockPlace::FolderUnderAFile: {
+            QFile file(temp.filePath(QStringLiteral("file")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            folder = file.fileName() + QStringLiteral("/run");
+            break;
+        }
+        case LockPlace::FullDisk: {
+            QVERIFY(QDir().mkpath(folder));
+            rlimit none = limits;
+            none.rlim_cur = 0;
+            setrlimit(RLIMIT_FSIZE, &none);
+            break;
+        }
+        }
+
+        platform::QtApplication copy(folder);
+        const bool found = copy.previousInstance();
+        setrlimit(RLIMIT_FSIZE, &limits);
+        std::signal(SIGXFSZ, oldHandler);
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(found, previous);
+
+        if (place == LockPlace::Free || place == LockPlace::LeftByDeadCopy) {
+            // This copy holds the lock now: a copy started next is refused.
+            platform::QtApplication next(folder);
+            QVERIFY(next.previousInstance());
+        }
+        if (holder.state() != QProcess::NotRunning) {
+            holder.closeWriteChannel();
+            QVERIFY(holder.waitForFinished());
+            QCOMPARE(holder.exitCode(), 0);
+        }
+    }
 };
 
-QTEST_MAIN(TestPlatform)
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsSet(kHolderFolder))
+        return holdLock(argc, argv);
+    QApplication app(argc, argv);
+    TestPlatform test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_platform.moc"

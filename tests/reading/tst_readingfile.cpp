@@ -4,8 +4,12 @@
 #include "reading/PrintedReport.h"
 #include "reading/ReadingFile.h"
 #include "reading/ReadingState.h"
+#include "board/frmVelquenAuto.h"
+#include "reading/CardCatalogue.h"
 #include "reading/SpreadCatalogue.h"
+#include "reading/frmVelquenTarotFront.h"
 #include "shell/MDIIstrelle.h"
+#include "shell/Scramble.h"
 #include "shell/WebPages.h"
 
 #include <QDir>
@@ -17,18 +21,33 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
-// A file's bytes from its plain lines: every character's code plus 85, each
-// line ended by CR LF (the lines used here are ASCII).
+// One line's bytes, without its end: every character's code plus 85 (the
+// lines used here are ASCII).
+static QByteArray scrambled(const QString &line)
+{
+    QByteArray out;
+    for (QChar c : line)
+        out.append(char(c.unicode() + 85));
+    return out;
+}
+
+// A file's bytes from its plain lines, each line ended by CR LF.
 static QByteArray stored(const QStringList &plainLines, const QByteArray &lineEnd = "\r\n")
 {
     QByteArray out;
-    for (const QString &line : plainLines) {
-        for (QChar c : line)
-            out.append(char(c.unicode() + 85));
-        out += lineEnd;
-    }
+    for (const QString &line : plainLines)
+        out += scrambled(line) + lineEnd;
     return out;
+}
+
+// A good Three Cards file padded with a line of an unknown tag to `size` bytes.
+static QByteArray paddedTo(qint64 size)
+{
+    const QByteArray reading = stored({"sThree Cards", "dm", "c1", "c2", "c3", "r2"});
+    const qint64 pad = size - reading.size() - 3;   // the tag and the line end
+    return reading + stored({"x" + QString(int(pad), QLatin1Char('y'))});
 }
 
 static QByteArray contents(const QString &path)
@@ -57,6 +76,17 @@ static void dealAutomatic(const QString &spread, const QList<qint32> &cards, con
 }
 
 static QList<qint32> celticCards() { return {12, 40, 5, 77, 0, 21, 22, 60, 3, 9}; }
+
+// Something under path that is no regular file: a "folder", a "pipe", or a
+// link to an endless "device".
+static bool makeNoFile(const QString &kind, const QString &path)
+{
+    if (kind == "folder")
+        return QDir().mkpath(path);
+    if (kind == "pipe")
+        return mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    return QFile::link("/dev/zero", path);
+}
 
 // What opening a file may change, taken together.
 struct Snapshot {
@@ -200,12 +230,95 @@ private slots:
         QVERIFY(QDir(fake.temp.path()).entryList(QDir::Files).isEmpty());
     }
 
-    void nameWithoutExtensionGetsOne()
+    // Every name the user types gets ".orv" unless it ends in it, so every
+    // file saved opens again.
+    void savedNameEndsInTheExtension_data()
     {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("no extension") << "mine" << "mine.orv";
+        QTest::newRow("a dot in the name") << "Mrs. Jones" << "Mrs. Jones.orv";
+        QTest::newRow("another extension") << "notes.txt" << "notes.txt.orv";
+        QTest::newRow("upper-case extension") << "reading.ORV" << "reading.ORV.orv";
+        QTest::newRow("the letters without a dot") << "readingorv" << "readingorv.orv";
+        QTest::newRow("already there") << "kept.orv" << "kept.orv";
+    }
+    void savedNameEndsInTheExtension()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, saved);
         FakePlatform fake;
         dealAutomatic("One Card", {7}, {});
-        pressSave(fake, fake.temp.filePath("mine"));
-        QCOMPARE(contents(fake.temp.filePath("mine.orv")), stored({"sOne Card", "dr", "c7"}));
+        pressSave(fake, fake.temp.filePath(typed));
+        QCOMPARE(QDir(fake.temp.path()).entryList(QDir::Files), QStringList{saved});
+        QCOMPARE(contents(fake.temp.filePath(saved)), stored({"sOne Card", "dr", "c7"}));
+        QVERIFY(fake.messages->shown.isEmpty());
+
+        fake.fileDialogs->openAnswers << fake.temp.filePath(saved);
+        QCOMPARE(OpenReading(nullptr), std::optional<qint16>(1));
+        QCOMPARE(gSavedCards.values(), (QList<qint32>{7, 0}));
+        QVERIFY(fake.messages->shown.isEmpty());
+    }
+
+    // The dialog asked about the name it gave; the file with ".orv" added is
+    // replaced only when the user says so.
+    void replacingTheFileWithTheAddedExtensionAsks_data()
+    {
+        QTest::addColumn<platform::Answer>("answer");
+        QTest::newRow("yes") << platform::Answer::Yes;
+        QTest::newRow("no") << platform::Answer::No;
+    }
+    void replacingTheFileWithTheAddedExtensionAsks()
+    {
+        QFETCH(platform::Answer, answer);
+        FakePlatform fake;
+        const QString path = fake.temp.filePath("Mrs. Jones.orv");
+        const QByteArray old = stored({"sOne Card", "dm", "c3"});
+        writeBytes(path, old);
+        dealAutomatic("One Card", {7}, {});
+        fake.messages->answers << answer;
+        pressSave(fake, fake.temp.filePath("Mrs. Jones"));
+        QCOMPARE(fake.messages->texts(), QStringList{"Mrs. Jones.orv already exists.\rDo you want to replace it?"});
+        QCOMPARE(fake.messages->shown[0].buttons, platform::Buttons::YesNo);
+        QCOMPARE(contents(path), answer == platform::Answer::Yes ? stored({"sOne Card", "dr", "c7"}) : old);
+        QCOMPARE(QDir(fake.temp.path()).entryList(QDir::Files), QStringList{"Mrs. Jones.orv"});
+
+        // A name the dialog gave whole is not asked about again.
+        pressSave(fake, path);
+        QCOMPARE(fake.messages->shown.size(), 1);
+        QCOMPARE(contents(path), stored({"sOne Card", "dr", "c7"}));
+    }
+
+    // A folder, a pipe or a device under the chosen name stays what it was,
+    // and the user is told why nothing was saved.
+    void saveNeverReplacesWhatIsNotAFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("folder") << "folder" << "\"r.orv\" is a folder.";
+        QTest::newRow("pipe") << "pipe" << "\"r.orv\" is not a regular file.";
+        QTest::newRow("device") << "device" << "\"r.orv\" is not a regular file.";
+    }
+    void saveNeverReplacesWhatIsNotAFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, why);
+        FakePlatform fake;
+        const QString path = fake.temp.filePath("r.orv");
+        QVERIFY(makeNoFile(kind, path));
+        auto what = [&] {
+            const QFileInfo info(path);
+            return std::tuple(info.isDir(), info.isFile(), info.isSymLink(), info.symLinkTarget());
+        };
+        const auto before = what();
+        dealAutomatic("One Card", {7}, {});
+        pressSave(fake, path);
+        QCOMPARE(fake.messages->texts(), QStringList{"The reading could not be saved.\r" + why});
+        QCOMPARE(fake.messages->shown[0].icon, platform::Icon::Critical);
+        QVERIFY(what() == before);
+        QCOMPARE(QDir(fake.temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+                 QStringList{"r.orv"});
+        QVERIFY(QFileInfo("/dev/zero").exists() && !QFileInfo("/dev/zero").isFile());
     }
 
     // A save that cannot finish leaves the file that was there as it was, and says so.
@@ -254,6 +367,12 @@ private slots:
         QTest::newRow("bad deck letter counts as none") << QStringList{"sThree Cards", "dx", "c1", "c2", "c3", "r2"} << QByteArray("\r\n") << "";
         QTest::newRow("deck with a path in it") << QStringList{"sThree Cards", "d../r", "c1", "c2", "c3", "r2"} << QByteArray("\r\n") << "";
         QTest::newRow("last good deck wins") << QStringList{"dm", "sThree Cards", "dR", "c1", "c2", "c3", "r2"} << QByteArray("\r\n") << "m";
+        // The largest file read: far more than any reading needs.
+        const QStringList padded = cp1252::decode(paddedTo(readingfile::kMaxFileBytes)).split("\r\n", Qt::SkipEmptyParts);
+        QStringList plain;
+        for (const QString &line : padded)
+            plain << UnscrambleText(line);
+        QTest::newRow("as large as a file may be") << plain << QByteArray("\r\n") << "m";
     }
     void readerTakesLinesInAnyOrder()
     {
@@ -264,6 +383,7 @@ private slots:
         gDeckLetter = "r";
         const QString path = fake.temp.filePath("in.orv");
         writeBytes(path, stored(lines, lineEnd));
+        QVERIFY(QFileInfo(path).size() <= readingfile::kMaxFileBytes);
         fake.fileDialogs->openAnswers << path;
         QCOMPARE(OpenReading(nullptr), std::optional<qint16>(3));
         QCOMPARE(gSavedSpreadName, QString("Three Cards"));
@@ -276,57 +396,67 @@ private slots:
     void cardValues_data()
     {
         QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("isNumber");
         QTest::addColumn<int>("card");
-        QTest::newRow("plain") << "12" << 12;
-        QTest::newRow("blanks around") << " 7 " << 7;
-        QTest::newRow("half rounds to even, down") << "12.5" << 12;
-        QTest::newRow("half rounds to even, up") << "13.5" << 14;
-        QTest::newRow("negative") << "-3" << -3;
-        QTest::newRow("not a number") << "abc" << 0;
-        QTest::newRow("empty") << "" << 0;
-        QTest::newRow("too big") << "99999999999" << 0;
+        QTest::newRow("plain") << "12" << true << 12;
+        QTest::newRow("blanks around") << " 7 " << true << 7;
+        QTest::newRow("half rounds to even, down") << "12.5" << true << 12;
+        QTest::newRow("half rounds to even, up") << "13.5" << true << 14;
+        QTest::newRow("negative") << "-3" << true << -3;
+        QTest::newRow("not a number") << "abc" << false << 0;
+        QTest::newRow("digits and letters") << "1x" << false << 0;
+        QTest::newRow("empty") << "" << false << 0;
+        QTest::newRow("too big") << "99999999999" << false << 0;
     }
     void cardValues()
     {
         QFETCH(QString, value);
+        QFETCH(bool, isNumber);
         QFETCH(int, card);
-        QCOMPARE(readingfile::cardNumber(value), card);
-    }
-
-    // A card line that is no number reads as card 0 and still counts.
-    void valueThatIsNoNumberIsCardZero()
-    {
-        FakePlatform fake;
-        const QString path = fake.temp.filePath("zero.orv");
-        writeBytes(path, stored({"sThree Cards", "dr", "c5", "cfive", "c7"}));
-        fake.fileDialogs->openAnswers << path;
-        QCOMPARE(OpenReading(nullptr), std::optional<qint16>(3));
-        QCOMPARE(gSavedCards.values(), (QList<qint32>{5, 0, 7, 0}));
-        QVERIFY(!IsArrayDimensioned(gSavedReversedCards));
+        const std::optional<qint32> n = readingfile::cardNumber(value);
+        QCOMPARE(n.has_value(), isNumber);
+        if (isNumber)
+            QCOMPARE(*n, card);
     }
 
     void refusedFilesChangeNothing_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QByteArray>("bytes");
         const QStringList good{"sThree Cards", "dm", "c1", "c2", "c3"};
-        QTest::newRow("upper-case extension") << "r.ORV" << good;
-        QTest::newRow("other extension") << "r.txt" << good;
-        QTest::newRow("no spread line") << "r.orv" << QStringList{"dm", "c1", "c2", "c3"};
-        QTest::newRow("unknown spread") << "r.orv" << QStringList{"sthree cards", "dm", "c1", "c2", "c3"};
-        QTest::newRow("too few cards") << "r.orv" << QStringList{"sThree Cards", "dm", "c1", "c2"};
-        QTest::newRow("too many cards") << "r.orv" << QStringList{"sThree Cards", "dm", "c1", "c2", "c3", "c4"};
-        QTest::newRow("card 78") << "r.orv" << QStringList{"sThree Cards", "dm", "c1", "c78", "c3"};
-        QTest::newRow("card -1") << "r.orv" << QStringList{"sThree Cards", "dm", "c1", "c-1", "c3"};
-        QTest::newRow("repeated card") << "r.orv" << QStringList{"sThree Cards", "dm", "c1", "c2", "c1"};
-        QTest::newRow("two values that are no number") << "r.orv" << QStringList{"sThree Cards", "dm", "c1", "cx", "cy"};
-        QTest::newRow("reversed card 78") << "r.orv" << QStringList{"sThree Cards", "dm", "c1", "c2", "c3", "r78"};
-        QTest::newRow("empty file") << "r.orv" << QStringList{};
+        auto withLines = [&](const QStringList &more) { return stored(good + more); };
+        QTest::newRow("upper-case extension") << "r.ORV" << stored(good);
+        QTest::newRow("other extension") << "r.txt" << stored(good);
+        QTest::newRow("no spread line") << "r.orv" << stored({"dm", "c1", "c2", "c3"});
+        QTest::newRow("unknown spread") << "r.orv" << stored({"sthree cards", "dm", "c1", "c2", "c3"});
+        QTest::newRow("too few cards") << "r.orv" << stored({"sThree Cards", "dm", "c1", "c2"});
+        QTest::newRow("too many cards") << "r.orv" << withLines({"c4"});
+        QTest::newRow("card 78") << "r.orv" << stored({"sThree Cards", "dm", "c1", "c78", "c3"});
+        QTest::newRow("card -1") << "r.orv" << stored({"sThree Cards", "dm", "c1", "c-1", "c3"});
+        QTest::newRow("repeated card") << "r.orv" << stored({"sThree Cards", "dm", "c1", "c2", "c1"});
+        QTest::newRow("card value that is no number") << "r.orv" << stored({"sThree Cards", "dr", "c5", "cfive", "c7"});
+        QTest::newRow("two values that are no number") << "r.orv" << stored({"sThree Cards", "dm", "c1", "cx", "cy"});
+        QTest::newRow("reversed value that is no number") << "r.orv" << withLines({"rtwo"});
+        QTest::newRow("empty reversed value") << "r.orv" << withLines({"r"});
+        QTest::newRow("reversed card 78") << "r.orv" << withLines({"r78"});
+        QTest::newRow("reversed card not dealt") << "r.orv" << withLines({"r0"});
+        QTest::newRow("reversed card twice") << "r.orv" << withLines({"r2", "r2"});
+        // Bytes that scrambling never writes: unscrambled they would vanish
+        // and join what lies around them ("c1/2" would read as "c12").
+        QTest::newRow("plain slash in a card line")
+            << "r.orv" << stored({"sThree Cards", "dm", "c3", "c4"}) + scrambled("c1") + "/" + scrambled("2") + "\r\n";
+        QTest::newRow("nul in the spread line")
+            << "r.orv" << scrambled("sThree") + QByteArray(1, '\0') + scrambled(" Cards") + "\r\n" + stored({"dm", "c1", "c2", "c3"});
+        QTest::newRow("plain blank in a line of another tag")
+            << "r.orv" << stored(good) + scrambled("xa") + " " + scrambled("b") + "\r\n";
+        QTest::newRow("larger than any file may be") << "r.orv" << paddedTo(readingfile::kMaxFileBytes + 1);
+        QTest::newRow("two megabytes") << "r.orv" << paddedTo(2 * 1024 * 1024);
+        QTest::newRow("empty file") << "r.orv" << QByteArray();
     }
     void refusedFilesChangeNothing()
     {
         QFETCH(QString, name);
-        QFETCH(QStringList, lines);
+        QFETCH(QByteArray, bytes);
         FakePlatform fake;
         // An earlier reading and an earlier open of the same run.
         dealAutomatic("Celtic Cross", celticCards(), {60});
@@ -335,12 +465,77 @@ private slots:
         gSavedCards = CardArray::of({9, 0});
         const Snapshot before = Snapshot::take();
         const QString path = fake.temp.filePath(name);
-        writeBytes(path, stored(lines));
+        writeBytes(path, bytes);
         fake.fileDialogs->openAnswers << path;
         QCOMPARE(OpenReading(nullptr), std::nullopt);
         QCOMPARE(fake.messages->texts(), QStringList{"Please Check The File."});
         QCOMPARE(fake.messages->shown[0].icon, platform::Icon::Critical);
         QVERIFY(Snapshot::take() == before);
+    }
+
+    // Only a regular file is read: a pipe might wait for ever and a device
+    // never end.
+    void openRefusesWhatIsNotAFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("pipe") << "pipe";
+        QTest::newRow("endless device") << "device";
+    }
+    void openRefusesWhatIsNotAFile()
+    {
+        QFETCH(QString, kind);
+        FakePlatform fake;
+        const QString path = fake.temp.filePath("r.orv");
+        QVERIFY(makeNoFile(kind, path));
+        const Snapshot before = Snapshot::take();
+        fake.fileDialogs->openAnswers << path;
+        QCOMPARE(OpenReading(nullptr), std::nullopt);
+        QCOMPARE(fake.messages->texts(), QStringList{"Please Check The File."});
+        QVERIFY(Snapshot::take() == before);
+    }
+
+    // A file naming no deck, opened before any deck was chosen in this run,
+    // shows the first deck's faces and saves again.
+    void fileWithoutDeckReplaysInTheFirstDeck()
+    {
+        FakePlatform fake;
+        QVERIFY(gDeckLetter.isEmpty());   // a fresh run
+        const QString path = fake.temp.filePath("nodeck.orv");
+        writeBytes(path, stored({"sThree Cards", "c12", "c40", "c5", "r40"}));
+        fake.fileDialogs->openAnswers << path;
+        form<frmVelquenTarotFront>().cmdOpen->click();
+        QVERIFY(fake.messages->shown.isEmpty());
+        QCOMPARE(gDeckLetter, QString("r"));
+        const frmVelquenAuto &board = form<frmVelquenAuto>();
+        const QImage back = frmVelquenAuto::cardBack().toImage().convertToFormat(QImage::Format_RGB32);
+        const QList<qint32> cards{12, 40, 5};
+        for (int i = 0; i < cards.size(); ++i) {
+            QImage face(CardCatalogue::faceFile(fake.app->folder, "r", cards[i]));
+            QVERIFY(!face.isNull());
+            if (i == 1)
+                face = face.mirrored(true, true);   // lies reversed
+            const QImage shown = board.p[i]->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+            QVERIFY(shown != back);
+            QCOMPARE(shown, face.convertToFormat(QImage::Format_RGB32));
+        }
+
+        const QString again = fake.temp.filePath("again.orv");
+        pressSave(fake, again);
+        QVERIFY(fake.messages->shown.isEmpty());
+        QCOMPARE(contents(again), stored({"sThree Cards", "dr", "c12", "c40", "c5", "r40"}));
+    }
+
+    // A deck chosen earlier in the run stays for a file that names none.
+    void fileWithoutDeckKeepsTheDeckChosen()
+    {
+        FakePlatform fake;
+        gDeckLetter = "m";
+        const QString path = fake.temp.filePath("nodeck.orv");
+        writeBytes(path, stored({"sOne Card", "c12"}));
+        fake.fileDialogs->openAnswers << path;
+        QCOMPARE(OpenReading(nullptr), std::optional<qint16>(1));
+        QCOMPARE(gDeckLetter, QString("m"));
     }
 
     void openingEdges()

@@ -1,10 +1,21 @@
 // The start-up road: single-copy guard, update reminder, launcher, co-brand pick.
 #include "FakePlatform.h"
+#include "platform/RealPlatform.h"
 #include "shell/Scramble.h"
 #include "shell/frmMain.h"
 #include "shell/frmNagScreen.h"
 
+#include <QFile>
 #include <QTest>
+
+// The real single-copy lock; the end of the process only recorded.
+class RealLock : public platform::QtApplication
+{
+public:
+    using QtApplication::QtApplication;
+    QList<int> ends;
+    void end(int code) override { ends << code; }
+};
 
 class TestStartup : public QObject
 {
@@ -24,6 +35,34 @@ private slots:
         // Neither the launcher nor the reminder came up, nothing was stored.
         QVERIFY(!isLoaded<frmMain>());
         QVERIFY(fake.settings->values.isEmpty());
+    }
+
+    // A lock that cannot be made at all is no sign of another copy.
+    void startsWhenNoLockCanBeMade_data()
+    {
+        QTest::addColumn<QString>("lockFolder");   // "<file>": a folder under a file
+        QTest::newRow("system folder nobody may write") << "/proc";
+        QTest::newRow("folder that cannot be made") << "<file>";
+    }
+    void startsWhenNoLockCanBeMade()
+    {
+        QFETCH(QString, lockFolder);
+        FakePlatform fake;
+        if (lockFolder == "<file>") {
+            QFile file(fake.temp.filePath("file"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            lockFolder = file.fileName() + "/run";
+        }
+        auto *lock = new RealLock(lockFolder);
+        auto fakeApp = platform::install(std::unique_ptr<platform::Application>(lock));
+        form<frmNagScreen>();
+        const bool launcherShown = isLoaded<frmMain>() && form<frmMain>().isVisible();
+        const QList<int> ends = lock->ends;
+        platform::install(std::move(fakeApp));
+        QVERIFY(fake.messages->shown.isEmpty());
+        QVERIFY(ends.isEmpty());
+        QVERIFY(launcherShown);
+        QCOMPARE(fake.random->randomizeCalls, 1);
     }
 
     void reminderComesBeforeTheLauncher_data()
