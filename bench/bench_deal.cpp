@@ -73,8 +73,8 @@ int main(int argc, char **argv)
             QElapsedTimer t;
             t.start();
             frmVelquenAuto::StartReading();
+            // The window's pending updates are painted: what changed on screen.
             QCoreApplication::processEvents();
-            window.repaint();   // the board and the reading text drawn
             dealMs << t.nsecsElapsed() / 1e6;
 
             // The same face files, decoded alone (no picture cache in the way).

@@ -364,8 +364,10 @@ void frmVelquenAuto::showLabel(int position)
 
 void frmVelquenAuto::finishText()
 {
+    // The header written at the start stays in view during the deal; the
+    // finished text is written whole, header and all, in one edit.
     QTextEdit &rtb = readingPanel();
-    WriteReading(rtb, gDealtCards, gReversedCards);
+    WriteWholeReading(rtb, gSpreadName, gDealtCards, gReversedCards);
     ReadingPanel(rtb).moveCaretToStart();
 }
 
@@ -389,10 +391,7 @@ void frmVelquenAuto::replaySaved(int no)
     gSpreadIndex = *spread;
     gManualMode = kFalse;
 
-    QTextEdit &rtb = readingPanel();
-    ReadingPanel(rtb).clear();
-    WriteSpreadHeader(rtb, gSavedSpreadName);
-    WriteReading(rtb, gDealtCards, gReversedCards);
+    WriteWholeReading(readingPanel(), gSavedSpreadName, gDealtCards, gReversedCards);
 
     for (int i = 0; i < no; ++i) {
         placeBox(*spread, i);

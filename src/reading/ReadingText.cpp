@@ -169,6 +169,15 @@ void WriteSpreadHeader(QTextEdit &rtbDisp1, const QString &spreadName)
     panel.insertRuleLine(ruleSpaces() + kLineBreak + kLineBreak);
 }
 
+void WriteWholeReading(QTextEdit &rtbDisp1, const QString &spreadName, const CardArray &cards,
+                       const CardArray &reversed)
+{
+    EditBlock edit(rtbDisp1);
+    rtbDisp1.document()->clear();
+    WriteSpreadHeader(rtbDisp1, spreadName);
+    WriteReading(rtbDisp1, cards, reversed);
+}
+
 void WritePositionInfo(QTextEdit &rtbDisp1, int position)
 {
     const SpreadEntry *spread = SpreadCatalogue::byName(gReportSpreadName);

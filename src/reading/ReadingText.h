@@ -77,3 +77,10 @@ void WritePositionInfo(QTextEdit &rtbDisp1, int position);
 // Sets gReportSpreadName to gSpreadName, or to gSavedSpreadName when
 // gSpreadName is empty.  A `cards` without bounds writes nothing.
 void WriteReading(QTextEdit &rtbDisp1, const CardArray &cards, const CardArray &reversed);
+
+// The whole reading text in one edit: the panel emptied, the spread header,
+// then the body, as the three steps above write them.  The panel lays the
+// new text out as a new document, the part in view first, instead of
+// laying out again what it held.
+void WriteWholeReading(QTextEdit &rtbDisp1, const QString &spreadName, const CardArray &cards,
+                       const CardArray &reversed);
