@@ -34,7 +34,7 @@ TarotReadingPanel::TarotReadingPanel(QWidget *parent, QWidget *window) : QObject
     QWidget *strip = picTopTarotReading;
     lblName = controls::boldLabel(QStringLiteral("Name"), strip, 120, 90, 855, 255);
     txtName = stripBox(strip, 1110, 90, 2655, 285);
-    lblDOB = controls::boldLabel(QStringLiteral("Date of Birth"), strip, 3990, 60, 1455, 255);
+    lblDOB = controls::boldLabel(QStringLiteral("Date of Birth"), strip, 3990, 60, 1395, 255);
     txtDOB = stripBox(strip, 5430, 60, 1935, 285);
     lblCountry = controls::boldLabel(QStringLiteral("Country"), strip, 7380, 60, 855, 255);
     txtCountry = stripBox(strip, 8370, 60, 2445, 285);
@@ -44,13 +44,14 @@ TarotReadingPanel::TarotReadingPanel(QWidget *parent, QWidget *window) : QObject
     txtQ->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtQ->setFont(twips::verdana(8.25));
     twips::place(txtQ, 1110, 420, 7485, 375);
-    // Save and Print stand clear of the Country box, to its right.
+    // Save and Print on the question's row, right of it and under the
+    // Country box, so the strip fits a screen 800 pixels wide.
     cmdSave = new QPushButton(QStringLiteral("&Save"), strip);
     cmdSave->setFont(twips::verdana(8.25, true));
-    twips::place(cmdSave, 10995, 240, 1695, 375);
+    twips::place(cmdSave, 8700, 420, 1395, 375);
     cmdPrint = new QPushButton(QStringLiteral("&Print"), strip);
     cmdPrint->setFont(twips::verdana(8.25, true));
-    twips::place(cmdPrint, 12795, 240, 1695, 375);
+    twips::place(cmdPrint, 10200, 420, 1395, 375);
 
     picRight1 = new QWidget(parent);
     picRight1->setFixedWidth(twips::px(3735));
