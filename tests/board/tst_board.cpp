@@ -1,6 +1,7 @@
 // The reading board: starting a reading, the choice of the dealing variant,
 // the dealing family, the replay of a saved reading and the board's window.
 #include "FakePlatform.h"
+#include "TarotRoad.h"
 #include "board/BoardLayoutTable.h"
 #include "board/frmVelquenAuto.h"
 #include "platform/Twips.h"
@@ -631,10 +632,7 @@ private slots:
     {
         QFETCH(bool, manual);
         FakePlatform fake(faces().path());
-        form<frmMain>().cmdSelectOption[3]->click();
-        form<frmVelquenTarotOpen>().Timer1_Timer();
-        form<frmVelquenTarotOpen>().cmdContd->click();
-        form<frmVelquenTarotFront>().cmdNext->click();
+        reachQuerentForm().cmdNext->click();
         frmVelquenTarot &setUp = form<frmVelquenTarot>();
         setUp.lstOption->setCurrentRow(3);   // Three Cards
         setUp.chkRev->setChecked(false);     // the set-up form pauses before this deal

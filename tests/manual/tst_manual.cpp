@@ -1,6 +1,7 @@
 // The manual reading: the face-down deck and its picks, the position texts,
 // the deal onto the board, the placement of every spread and the way back.
 #include "FakePlatform.h"
+#include "TarotRoad.h"
 #include "board/BoardLayoutTable.h"
 #include "board/frmVelquenAuto.h"
 #include "manual/frmVelquenTarotManual.h"
@@ -33,12 +34,7 @@ struct Options {
 // with the spread and options chosen, and "Manual".
 frmVelquenTarotManual &openByTheRoad(int spread, Options o)
 {
-    form<frmNagScreen>();
-    form<frmMain>().cmdSelectOption[3]->click();
-    frmVelquenTarotOpen &intro = form<frmVelquenTarotOpen>();
-    intro.Timer1_Timer();
-    intro.cmdContd->click();
-    form<frmVelquenTarotFront>().cmdNext->click();
+    reachQuerentForm().cmdNext->click();
     frmVelquenTarot &setUp = form<frmVelquenTarot>();
     setUp.lstOption->setCurrentRow(spread);
     setUp.chkHA->setChecked(o.major);
@@ -584,14 +580,7 @@ private slots:
     void afterTheReadingStripAndMenus()
     {
         FakePlatform fake;
-        form<frmNagScreen>();
-        form<frmMain>().cmdSelectOption[3]->click();
-        form<frmVelquenTarotOpen>().Timer1_Timer();
-        form<frmVelquenTarotOpen>().cmdContd->click();
-        frmVelquenTarotFront &front = form<frmVelquenTarotFront>();
-        front.txtName->setText("Mrs Jones");
-        front.txtCountry->setText("Wales");
-        front.txtQuestion->setPlainText("Will the move go well?");
+        frmVelquenTarotFront &front = reachQuerentForm({"Mrs Jones", {}, "Wales", "Will the move go well?"});
         front.cmdNext->click();
         form<frmVelquenTarot>().lstOption->setCurrentRow(1);
         form<frmVelquenTarot>().cmdManual->click();

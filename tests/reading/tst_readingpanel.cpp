@@ -3,6 +3,7 @@
 // names a querent, and an opened reading shows the querent form's details.
 
 #include "FakePlatform.h"
+#include "TarotRoad.h"
 
 #include "reading/ReadingFile.h"
 #include "reading/TarotReadingPanel.h"
@@ -71,14 +72,7 @@ private slots:
         FakePlatform fake;
         const QString file = dir.filePath("reading.orv");
         QVERIFY(readingfile::write(file, {QStringLiteral("Three Cards"), QStringLiteral("m"), {5, 40, 70}, {40}}));
-        form<frmNagScreen>();
-        form<frmMain>().cmdSelectOption[3]->click();
-        form<frmVelquenTarotOpen>().Timer1_Timer();
-        form<frmVelquenTarotOpen>().cmdContd->click();
-        frmVelquenTarotFront &front = form<frmVelquenTarotFront>();
-        front.txtName->setText("Ann Lee");
-        front.txtCountry->setText("Peru");
-        front.txtQuestion->setPlainText("What next?");
+        frmVelquenTarotFront &front = reachQuerentForm({"Ann Lee", {}, "Peru", "What next?"});
         fake.fileDialogs->openAnswers.enqueue(file);
         front.cmdOpen->click();
 

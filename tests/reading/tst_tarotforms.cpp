@@ -1,6 +1,7 @@
 // The tarot tool's road up to the start of a reading: the intro form, the
 // querent form and the set-up form.
 #include "FakePlatform.h"
+#include "TarotRoad.h"
 #include "board/frmVelquenAuto.h"
 #include "reading/CardCatalogue.h"
 #include "reading/ReadingFile.h"
@@ -21,17 +22,6 @@
 class TestTarotForms : public QObject
 {
     Q_OBJECT
-
-    // The road as far as the querent form: launcher, Velquen, Continue.
-    static frmVelquenTarotFront &reachQuerentForm()
-    {
-        form<frmNagScreen>();
-        form<frmMain>().cmdSelectOption[3]->click();
-        frmVelquenTarotOpen &intro = form<frmVelquenTarotOpen>();
-        intro.Timer1_Timer();
-        intro.cmdContd->click();
-        return form<frmVelquenTarotFront>();
-    }
 
     static frmVelquenTarot &reachSetUpForm()
     {
@@ -544,10 +534,7 @@ private slots:
         QVERIFY(isLoaded<frmVelquenAuto>());
         QVERIFY(readingfile::currentReading());
 
-        form<frmMain>().cmdSelectOption[3]->click();
-        form<frmVelquenTarotOpen>().Timer1_Timer();
-        form<frmVelquenTarotOpen>().cmdContd->click();
-        form<frmVelquenTarotFront>().cmdNext->click();
+        reachQuerentForm().cmdNext->click();
         frmVelquenTarot &second = form<frmVelquenTarot>();
         second.lstOption->setCurrentRow(1);
         second.cmdAuto->click();
