@@ -151,6 +151,8 @@ void frmMain::cmdSelectOption_Click(int index)
         m.picTop->setVisible(true);
         m.picLeft->setVisible(true);
         m.TB->setVisible(true);
+        // The key list is the open dictionary's, whichever tool loaded the main window.
+        m.picLeft->showDictionary();
         break;
     }
     case 1:
