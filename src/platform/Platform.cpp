@@ -31,7 +31,7 @@ Slot<SettingsStore, IniSettingsStore> g_settings;
 Slot<Application, QtApplication> g_app;
 Slot<FileDialogs, QtFileDialogs> g_fileDialogs;
 Slot<Printer, DefaultPrinter> g_printer;
-Slot<Internet, NetworkInterfaces> g_internet;
+Slot<Internet, RouteAndNameCheck> g_internet;
 Slot<WebSearch, BrowserWebSearch> g_webSearch;
 
 } // namespace
