@@ -82,6 +82,7 @@ bool Browser::ensureViewer()
         m_message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         m_message->setMargin(12);
         layout()->addWidget(m_message);
+        m_message->show();
         return false;
     }
     BrowserEngine::Events events;
@@ -101,6 +102,7 @@ bool Browser::ensureViewer()
     events.loadFinished = [this](bool) { emit textChanged(); };
     m_engine->setEvents(std::move(events));
     layout()->addWidget(m_engine->widget());
+    m_engine->widget()->show();
     return true;
 }
 
