@@ -5,8 +5,10 @@
 // figures (bench/startup), so the program carries no hook for this.  Run it
 // on the display the program would use:
 //
-//   xvfb-run -a build/bench/bench_startup [rounds]
-//   QT_QPA_PLATFORM=offscreen build/bench/bench_startup [rounds]
+//   xvfb-run -a build/bench/bench_startup [rounds] [program]
+//   QT_QPA_PLATFORM=offscreen build/bench/bench_startup [rounds] [program]
+//
+// program: another build of the program to measure (default: this build's).
 #include <QCoreApplication>
 #include <QProcess>
 #include <QRegularExpression>
@@ -76,7 +78,7 @@ int main(int argc, char **argv)
     QTextStream out(stdout);
     QTemporaryDir home;
     const QString bare = QStringLiteral(BENCH_BARE_WINDOW);
-    const QString program = QStringLiteral(BENCH_PROGRAM);
+    const QString program = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(BENCH_PROGRAM);
 
     // A first start of each fills the disk cache and the program's settings.
     run(bare, home.path());
@@ -94,7 +96,7 @@ int main(int argc, char **argv)
             (isProgram ? programMemory : bareMemory) << s.residentMiB;
         }
     }
-    out << "Start-up, median of " << rounds << " rounds each, platform "
+    out << "Start-up of " << program << ", median of " << rounds << " rounds each, platform "
         << qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("(default)")) << "\n";
     out << QStringLiteral("  to the first paint: bare window %1 ms (floor), launcher %2 ms, %3x (goal at most 1.5x)\n")
                .arg(median(barePaint), 0, 'f', 1)
