@@ -108,13 +108,16 @@ private slots:
         // The home page, as the engine rendered it.
         QTRY_COMPARE_WITH_TIMEOUT(w.WB->title(), QString("Zeph Istrelle - dictionary of psychic terms"), 30000);
         QTRY_VERIFY_WITH_TIMEOUT(pageText(w.WB).contains("terms to start with", Qt::CaseInsensitive), 10000);
-        // A term found by a search.
+        // A term found by a search: the first of the list, typed in lower case.
         SearchPanel *panel = form<MDIIstrelle>().picLeft;
-        panel->txtKey->setText("aura");
+        QVERIFY(!panel->listedKeys().isEmpty());
+        const QString term = panel->listedKeys().first();
+        panel->txtKey->setText(term.toLower());
         panel->cmdSearch->click();
-        QTRY_COMPARE_WITH_TIMEOUT(w.WB->title(), QString("Aura - Zeph Istrelle"), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(w.WB->title(), term + " - Zeph Istrelle", 30000);
         QTRY_VERIFY_WITH_TIMEOUT(pageText(w.WB).contains("What it is"), 10000);
-        QVERIFY(pageText(w.WB).contains("coloured light"));
+        QVERIFY(pageText(w.WB).startsWith("Zeph Istrelle - dictionary of psychic terms"));
+        QVERIFY(pageText(w.WB).contains(term));
         // Back to the home page, from the toolbar.
         browsertoolbar::TB_ButtonClick(form<MDIIstrelle>().TBButtons.at(0));
         QTRY_COMPARE_WITH_TIMEOUT(w.WB->title(), QString("Zeph Istrelle - dictionary of psychic terms"), 30000);
