@@ -41,8 +41,8 @@ public:
     QPushButton *cmdDisplay;
 
     // What the other windows use.
-    // The main window loaded: the terms of the dictionary that is open, the
-    // list's column width, "Exact Search" and an empty box.
+    // The main window loaded: the terms of the dictionary that is open and
+    // the list's column width.
     void Form_Load();
     // A dictionary was opened: its terms are listed unless they already are.
     void showDictionary();
