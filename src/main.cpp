@@ -11,8 +11,8 @@ int main(int argc, char *argv[])
     if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 
-    // The embedded browser shares its drawing contexts with the windows.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The embedded browser is a module loaded the first time a dictionary
+    // shows a page (dictionary/BrowserModule), so nothing of it is set up here.
     QApplication app(argc, argv);
     platform::installDesktopServices();
     QApplication::setApplicationName(QStringLiteral("ZephFreeOrvelle"));

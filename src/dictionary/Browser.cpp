@@ -1,53 +1,54 @@
 #include "dictionary/Browser.h"
+#include "dictionary/BrowserModule.h"
+#include "dictionary/SitePages.h"
 #include "platform/Platform.h"
 
+#include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QTextBrowser>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QVBoxLayout>
-
-#ifdef ORVELLE_HAVE_WEBENGINE
-#include <QWebEngineView>
-#endif
 
 Browser::Browser(QWidget *parent) : QWidget(parent)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-#ifdef ORVELLE_HAVE_WEBENGINE
-    // The engine needs a real display; headless runs use the text browser.
-    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
-        m_web = new QWebEngineView(this);
-        connect(m_web, &QWebEngineView::urlChanged, this, [this](const QUrl &url) {
-            if (!url.isEmpty())
-                m_location = url;
-        });
-        layout->addWidget(m_web);
-        return;
-    }
-#endif
-    m_text = new QTextBrowser(this);
-    m_text->setOpenLinks(true);
-    m_text->setOpenExternalLinks(false);
-    layout->addWidget(m_text);
 }
+
+Browser::~Browser() = default;
 
 QUrl Browser::resolve(const QString &address)
 {
+    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:"));
     if (address.isEmpty())
         return QUrl();
-    const QUrl url(address);
-    if (url.isValid() && url.scheme().size() > 1)
-        return url;
-    const QString local = platform::app().programFolder() + QLatin1Char('/') + address;
-    if (QFileInfo(local).isFile())
-        return QUrl::fromLocalFile(local);
-    return QUrl::fromUserInput(address);
+    if (scheme.match(address).hasMatch())
+        return QUrl(address);
+    if (sitepages::isPageKey(address))
+        return QUrl::fromLocalFile(platform::app().programFolder() + QLatin1Char('/') + address);
+    return QUrl();
+}
+
+bool Browser::isWebAddress(const QUrl &url)
+{
+    return url.isValid() && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))
+           && !url.host().isEmpty();
+}
+
+bool Browser::isOwnPage(const QUrl &url)
+{
+    if (!url.isValid() || !url.isLocalFile())
+        return false;
+    const QString folder = QDir::cleanPath(QFileInfo(platform::app().programFolder()).canonicalFilePath());
+    const QFileInfo page(url.toLocalFile());
+    // Links between files may not climb out of the program folder.
+    const QString path = page.exists() ? page.canonicalFilePath() : QDir::cleanPath(page.absoluteFilePath());
+    return !folder.isEmpty() && path.startsWith(folder + QLatin1Char('/'));
 }
 
 QString Browser::homePage()
 {
-    return QStringLiteral("about:blank");
+    return sitepages::kSiteHome;
 }
 
 QString Browser::searchPage()
@@ -55,89 +56,119 @@ QString Browser::searchPage()
     return QStringLiteral("https://www.google.com/");
 }
 
-void Browser::Navigate(const QString &address)
+Browser::Request Browser::permit(const QUrl &url)
+{
+    if (isOwnPage(url))
+        return Request::Opened;
+    if (!isWebAddress(url))
+        return Request::Refused;
+    if (!platform::internet().connected()) {
+        emit connectionNeeded(url);
+        return Request::NeedsConnection;
+    }
+    return Request::Opened;
+}
+
+bool Browser::ensureViewer()
+{
+    if (m_engine)
+        return true;
+    if (m_message)
+        return false;
+    m_engine = browsermodule::create(this);
+    if (!m_engine) {
+        m_message = new QLabel(messageText(), this);
+        m_message->setWordWrap(true);
+        m_message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        m_message->setMargin(12);
+        layout()->addWidget(m_message);
+        m_message->show();
+        return false;
+    }
+    BrowserEngine::Events events;
+    events.allow = [this](const QUrl &url) {
+        if (permit(url) != Request::Opened)
+            return false;
+        emit pageRequested(url);
+        return true;
+    };
+    events.urlChanged = [this](const QUrl &url) {
+        if (!url.isEmpty() && url != m_location) {
+            m_location = url;
+            emit urlChanged(url);
+        }
+    };
+    events.titleChanged = [this](const QString &title) { emit titleChanged(title); };
+    events.loadFinished = [this](bool) { emit textChanged(); };
+    m_engine->setEvents(std::move(events));
+    layout()->addWidget(m_engine->widget());
+    m_engine->widget()->show();
+    return true;
+}
+
+QString Browser::messageText() const
+{
+    const QString reason = browsermodule::unavailableReason();
+    return QStringLiteral("Pages cannot be shown in this window.") + (reason.isEmpty() ? QString() : QStringLiteral("\n") + reason);
+}
+
+Browser::Request Browser::Navigate(const QString &address)
 {
     const QUrl url = resolve(address);
-    if (url.isValid())
-        open(url);
-}
-
-void Browser::open(const QUrl &url)
-{
+    const Request request = permit(url);
+    if (request != Request::Opened)
+        return request;
     m_location = url;
-#ifdef ORVELLE_HAVE_WEBENGINE
-    if (m_web) {
-        m_web->load(url);
-        return;
-    }
-#endif
-    while (m_history.size() > m_index + 1)
-        m_history.removeLast();
-    m_history << url;
-    m_index = int(m_history.size()) - 1;
-    showInTextBrowser(url);
-}
-
-void Browser::showInTextBrowser(const QUrl &url)
-{
-    m_location = url;
-    // Only the program's own pages can be shown without the engine.
-    if (url.isLocalFile() && QFileInfo(url.toLocalFile()).isFile())
-        m_text->setSource(url);
-    else
-        m_text->clear();
+    emit pageRequested(url);
+    emit urlChanged(url);
+    if (ensureViewer())
+        m_engine->load(url);
+    return request;
 }
 
 void Browser::GoBack()
 {
-#ifdef ORVELLE_HAVE_WEBENGINE
-    if (m_web) {
-        m_web->back();
-        return;
-    }
-#endif
-    if (m_index > 0)
-        showInTextBrowser(m_history.at(--m_index));
+    if (m_engine)
+        m_engine->back();
 }
 
 void Browser::GoForward()
 {
-#ifdef ORVELLE_HAVE_WEBENGINE
-    if (m_web) {
-        m_web->forward();
-        return;
-    }
-#endif
-    if (m_index + 1 < m_history.size())
-        showInTextBrowser(m_history.at(++m_index));
+    if (m_engine)
+        m_engine->forward();
 }
 
 void Browser::Refresh()
 {
-#ifdef ORVELLE_HAVE_WEBENGINE
-    if (m_web) {
-        m_web->reload();
-        return;
-    }
-#endif
-    if (m_index >= 0)
-        showInTextBrowser(m_history.at(m_index));
+    if (m_engine)
+        m_engine->reload();
 }
 
 void Browser::GoHome()
 {
-    open(QUrl(homePage()));
+    Navigate(homePage());
 }
 
 void Browser::GoSearch()
 {
-    open(QUrl(searchPage()));
+    Navigate(searchPage());
 }
 
 void Browser::Stop()
 {
-#ifdef ORVELLE_HAVE_WEBENGINE
-    if (m_web)
-        m_web->stop();
-#endif
+    if (m_engine)
+        m_engine->stop();
+}
+
+QString Browser::title() const
+{
+    return m_engine ? m_engine->title() : QString();
+}
+
+void Browser::readText(std::function<void(const QString &)> done)
+{
+    if (m_engine)
+        m_engine->readText(std::move(done));
+    else
+        done(m_message ? m_message->text() : QString());
 }

@@ -1,49 +1,74 @@
 #pragma once
-// The web browser of the result windows.  Pages are shown by Qt WebEngine
-// when the program has it and runs on a real display; otherwise (headless,
-// or built without WebEngine) a plain text browser shows the program's own
-// local pages.  A navigation request returns at once.
+// The web browser of the result windows.  It opens the program's own pages
+// (a page key of the dictionaries' site, or a file URL inside the program
+// folder) with or without a connection, and web addresses (http, https)
+// only while the machine is connected; every other address is refused.
+// The page viewer comes from the browser module, loaded when the first
+// page is asked for; without it the browser says that pages cannot be
+// shown.  A navigation request returns at once.
+
+#include "dictionary/BrowserEngine.h"
 
 #include <QUrl>
 #include <QWidget>
 
-class QTextBrowser;
-class QWebEngineView;
+#include <functional>
+#include <memory>
+
+class QLabel;
 
 class Browser : public QWidget
 {
     Q_OBJECT
 public:
     explicit Browser(QWidget *parent = nullptr);
+    ~Browser() override;
 
-    // Opens an address.  A path without a scheme names a page beside the
-    // program; an empty address is ignored.
-    void Navigate(const QString &address);
+    enum class Request { Opened, NeedsConnection, Refused };
+    Request Navigate(const QString &address);
     void GoBack();
     void GoForward();
     void Refresh();
-    // The browser's own home page, a blank page: not the site the
-    // result window opened.
+    // The browser's own home page: the site's home page, not the page the
+    // result window opened first.
     void GoHome();
-    // The browser's own search page.
+    // The browser's own search page, on the web.
     void GoSearch();
     void Stop();
 
-    // The page shown or being opened ("" before the first navigation).
+    // The page shown or being opened ("" before the first one).
     QString LocationURL() const { return m_location.toString(); }
+    QString title() const;
+    // The text of the page shown, delivered when the viewer has it.
+    void readText(std::function<void(const QString &)> done);
+    // Whether a page viewer is at hand (false until the first page, and
+    // where the browser module is missing).
+    bool hasViewer() const { return m_engine != nullptr; }
+    // What the browser says where it has no viewer.
+    QString messageText() const;
 
+    // The address a request names, empty when it names nothing we open.
     static QUrl resolve(const QString &address);
+    static bool isWebAddress(const QUrl &url);
+    static bool isOwnPage(const QUrl &url);
     static QString homePage();
     static QString searchPage();
 
-private:
-    void open(const QUrl &url);
-    void showInTextBrowser(const QUrl &url);
+signals:
+    void urlChanged(const QUrl &url);
+    void titleChanged(const QString &title);
+    // A page finished loading: its text can be read.
+    void textChanged();
+    // A web page was asked for while the machine is not connected.
+    void connectionNeeded(const QUrl &url);
+    // A page is being opened.
+    void pageRequested(const QUrl &url);
 
-    QWebEngineView *m_web = nullptr;
-    QTextBrowser *m_text = nullptr;
+private:
+    Request permit(const QUrl &url);
+    bool ensureViewer();
+
+    std::unique_ptr<BrowserEngine> m_engine;
+    QLabel *m_message = nullptr;
     QUrl m_location;
-    // The text browser's history (WebEngine keeps its own).
-    QList<QUrl> m_history;
-    int m_index = -1;
 };

@@ -1,14 +1,19 @@
 #pragma once
 // The dictionary databases: "psychic.dll" (table psychic) and "tarot.dll"
 // (table tarot) beside the program, SQLite files whose rows carry the text
-// columns Key, Link and Names.  Every handler opens its own DictionaryTable,
-// reads the whole table once in the order the engine gives, and lets it go;
-// nothing stays open between events.
+// columns Key, Link and Names.  Every handler reads afresh what it needs,
+// in the order the engine gives, and lets the file go; nothing stays open
+// between events.  A file that cannot be read to its end counts as
+// unreadable as a whole: no handler works on part of a table.
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
+#include <memory>
 #include <optional>
+
+class DictionaryConnection;
 
 struct DictionaryRow {
     QString key;
@@ -30,41 +35,62 @@ std::optional<DictionarySource> currentDictionary();
 // The program folder, a separator and the file name.
 QString dictionaryPath(const DictionarySource &source);
 
-// The rows of one table, read on open.  A file that is missing, is no
-// database or has no such table leaves the table closed, with no rows.
+enum class DictionaryStatus {
+    Ok,
+    Missing,         // no such file
+    NotADictionary,  // no database, or no table of that name with the columns asked for
+    Damaged,         // the database cannot be read to its end
+};
+
+// What to tell the user of a dictionary file that cannot be read.
+QString unreadableDictionaryMessage(DictionaryStatus status, const QString &path);
+
+// The Key column of a table, in table order.
+struct KeyColumn {
+    DictionaryStatus status = DictionaryStatus::Ok;
+    QStringList keys;
+};
+KeyColumn readKeys(const QString &path, const QString &table);
+
+// The Link of the first row whose Key equals the term, ignoring case.
+struct LinkLookup {
+    DictionaryStatus status = DictionaryStatus::Ok;
+    std::optional<QString> link;
+};
+LinkLookup findLink(const QString &path, const QString &table, const QString &term);
+
+// Every row of one table, read on open.  A file that is missing, damaged,
+// no database or without such a table leaves the table closed, with no rows.
 class DictionaryTable
 {
 public:
     enum class Access { ReadOnly, ReadWrite };
 
-    DictionaryTable() = default;
     DictionaryTable(const QString &path, const QString &table, Access access = Access::ReadOnly);
     ~DictionaryTable();
     DictionaryTable(const DictionaryTable &) = delete;
     DictionaryTable &operator=(const DictionaryTable &) = delete;
 
-    // Opens the current mode's dictionary; closed when no mode is chosen.
-    static std::optional<DictionarySource> openCurrent(DictionaryTable &table);
-
-    bool isOpen() const { return m_open; }
+    bool isOpen() const { return m_status == DictionaryStatus::Ok; }
+    DictionaryStatus status() const { return m_status; }
     // Whether the table has a column of that name (any letter case).
     bool hasColumn(const QString &name) const;
     int recordCount() const { return int(m_rows.size()); }
     const QList<DictionaryRow> &rows() const { return m_rows; }
 
-    // Appends a row to the file at once (bound values) and to the rows read;
-    // false when the table is closed or the write failed.
-    bool addRow(const DictionaryRow &row);
+    // Appends the rows to the file in one transaction: all of them, or none
+    // when one fails.  False when the table is closed or the write failed.
+    bool addRows(const QList<DictionaryRow> &rows);
 
 private:
-    bool open(const QString &path, const QString &table, Access access);
+    void open(const QString &path, const QString &table, Access access);
     void close();
 
-    QString m_connection;
+    std::unique_ptr<DictionaryConnection> m_connection;
     QString m_table;
     QStringList m_columns;
     QList<DictionaryRow> m_rows;
-    bool m_open = false;
+    DictionaryStatus m_status = DictionaryStatus::Missing;
 };
 
 // The text with every "*" left out; nothing else changes.

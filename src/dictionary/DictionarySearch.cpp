@@ -1,14 +1,15 @@
 #include "dictionary/DictionarySearch.h"
+#include "dictionary/DictionaryDatabase.h"
 #include "shell/TellAFriend.h"
 
 namespace {
 template <class Match>
-QStringList keysWhere(const QList<DictionaryRow> &rows, Match match)
+QStringList keysWhere(const QStringList &keys, Match match)
 {
     QStringList out;
-    for (const DictionaryRow &r : rows)
-        if (match(r.key))
-            out << r.key;
+    for (const QString &key : keys)
+        if (match(QStringView(key)))
+            out << key;   // shares the key's text, no copy
     return out;
 }
 } // namespace
@@ -28,38 +29,30 @@ QString wildcardNeedle(const QString &boxText)
     return RemoveWildcards(boxText.toLower());
 }
 
-bool exactMatch(const QString &key, const QString &term)
+bool exactMatch(QStringView key, QStringView term)
 {
-    return key.left(term.size()).toLower() == term;
+    return key.size() >= term.size() && key.first(term.size()).compare(term, Qt::CaseInsensitive) == 0;
 }
 
-bool wildcardMatch(const QString &key, const QString &needle)
+bool wildcardMatch(QStringView key, QStringView needle)
 {
-    for (qsizetype j = 0; j < key.size(); ++j)
-        if (key.mid(j, needle.size()).toLower() == needle)
-            return true;
-    return false;
+    return !key.isEmpty() && key.contains(needle, Qt::CaseInsensitive);
 }
 
-QStringList allKeys(const QList<DictionaryRow> &rows)
+QStringList exactMatches(const QStringList &keys, const QString &term)
 {
-    return keysWhere(rows, [](const QString &) { return true; });
+    return keysWhere(keys, [&](QStringView key) { return exactMatch(key, term); });
 }
 
-QStringList exactMatches(const QList<DictionaryRow> &rows, const QString &term)
+QStringList wildcardMatches(const QStringList &keys, const QString &needle)
 {
-    return keysWhere(rows, [&](const QString &key) { return exactMatch(key, term); });
+    return keysWhere(keys, [&](QStringView key) { return wildcardMatch(key, needle); });
 }
 
-QStringList wildcardMatches(const QList<DictionaryRow> &rows, const QString &needle)
+QString termToOpen(const QStringList &listed, const QString &wanted)
 {
-    return keysWhere(rows, [&](const QString &key) { return wildcardMatch(key, needle); });
-}
-
-std::optional<QString> linkForKey(const QList<DictionaryRow> &rows, const QString &lowerTerm)
-{
-    for (const DictionaryRow &r : rows)
-        if (r.key.toLower() == lowerTerm)
-            return r.link;
-    return std::nullopt;
+    for (const QString &key : listed)
+        if (key.compare(wanted, Qt::CaseInsensitive) == 0)
+            return key;
+    return listed.isEmpty() ? QString() : listed.first();
 }

@@ -1,12 +1,8 @@
 #pragma once
-// The comparisons of the search panel, on rows already read.  All of them
-// compare lower-cased text character by character.
-
-#include "dictionary/DictionaryDatabase.h"
+// The comparisons of the search panel, on the keys already read.  They
+// compare without letter case and build no string per key.
 
 #include <QStringList>
-
-#include <optional>
 
 // The text without its leading and trailing spaces (other blanks stay).
 QString trimSpaces(const QString &text);
@@ -18,13 +14,13 @@ QString exactTerm(const QString &boxText);
 QString wildcardNeedle(const QString &boxText);
 
 // Whether the key begins with the exact term; an empty term matches every key.
-bool exactMatch(const QString &key, const QString &term);
+bool exactMatch(QStringView key, QStringView term);
 // Whether the key contains the needle; an empty key never matches.
-bool wildcardMatch(const QString &key, const QString &needle);
+bool wildcardMatch(QStringView key, QStringView needle);
 
-QStringList allKeys(const QList<DictionaryRow> &rows);
-QStringList exactMatches(const QList<DictionaryRow> &rows, const QString &term);
-QStringList wildcardMatches(const QList<DictionaryRow> &rows, const QString &needle);
+QStringList exactMatches(const QStringList &keys, const QString &term);
+QStringList wildcardMatches(const QStringList &keys, const QString &needle);
 
-// The Link of the first row whose lower-cased Key equals lowerTerm.
-std::optional<QString> linkForKey(const QList<DictionaryRow> &rows, const QString &lowerTerm);
+// The term a search opens among the keys it listed: the one that equals
+// the wanted text ignoring case, else the first.  Empty for no keys.
+QString termToOpen(const QStringList &listed, const QString &wanted);

@@ -6,7 +6,7 @@
 #include "platform/Twips.h"
 #include "shell/Icons.h"
 #include "shell/MDIIstrelle.h"
-#include "shell/WebPages.h"
+#include "dictionary/SitePages.h"
 
 #include <QEvent>
 #include <QMdiArea>
@@ -23,11 +23,15 @@ ResultWindow::ResultWindow(const QString &caption, QString &lookup) : m_lookup(l
     WB = new Browser(c);
     twips::place(WB, 0, 0, 4995, 4005);
     lblCaption = new QLabel(QStringLiteral("You must be connected to the internet in order to use this software."), c);
+    lblCaption->hide();
     twips::place(lblCaption, 240, 0, 5805, 195);
     // Wide enough for the whole sentence in the fonts at hand.
     lblCaption->resize(std::max(lblCaption->width(), lblCaption->sizeHint().width()),
                        std::max(lblCaption->height(), lblCaption->sizeHint().height()));
     resize(twips::px(7965), twips::px(6420));
+    // Pages on disk show offline; a web page asked for offline shows the notice.
+    connect(WB, &Browser::connectionNeeded, this, [this] { showNotice(true); });
+    connect(WB, &Browser::pageRequested, this, [this] { showNotice(false); });
 }
 
 void ResultWindow::Form_Load()
@@ -43,21 +47,43 @@ void ResultWindow::Form_Load()
     form<MDIIstrelle>().mdiArea->viewport()->installEventFilter(this);
 
     Form_Resize();
-    gConnectedState = platform::internet().connected() ? 1 : 0;
-    if (gConnectedState == 1) {
-        WB->setVisible(true);
-        lblCaption->setVisible(false);
-        if (m_lookup.isEmpty()) {
-            m_lookup = webpages::kSite;
-            WB->Navigate(m_lookup);
-        } else {
-            WB->Navigate(m_lookup);
-        }
+    // An empty lookup opens the home page of the dictionary that is open.
+    if (m_lookup.isEmpty())
+        m_lookup = sitepages::currentHomePage();
+    // A web page asked for offline waits in the lookup for the next load.
+    if (WB->Navigate(m_lookup) != Browser::Request::NeedsConnection)
         m_lookup.clear();
-    } else {
-        WB->setVisible(false);
-        lblCaption->setVisible(true);
-    }
+}
+
+void ResultWindow::showNotice(bool notice)
+{
+    WB->setVisible(!notice);
+    lblCaption->setVisible(notice);
+}
+
+bool ResultWindow::runCommand(const QString &key)
+{
+    using Command = void (Browser::*)();
+    static const QHash<QString, Command> commands = {
+        {QStringLiteral("Back"), &Browser::GoBack},     {QStringLiteral("Forward"), &Browser::GoForward},
+        {QStringLiteral("Refresh"), &Browser::Refresh}, {QStringLiteral("Home"), &Browser::GoHome},
+        {QStringLiteral("Search"), &Browser::GoSearch}, {QStringLiteral("Stop"), &Browser::Stop},
+    };
+    const Command command = commands.value(key);
+    if (!command)
+        return false;
+    (WB->*command)();
+    return true;
+}
+
+void frmIstrelleMain::showPage(const QString &address)
+{
+    // A first touch loads the window, whose load opens the lookup; the
+    // request below then opens it in a window that was already loaded.
+    gIstrelleLookup = address;
+    frmIstrelleMain &w = form<frmIstrelleMain>();
+    w.WB->Navigate(gIstrelleLookup);
+    w.Show();
 }
 
 void ResultWindow::Form_Resize()

@@ -1,8 +1,9 @@
 #pragma once
 // A dictionary result window: a borderless child of the main window beside
-// the search panel, holding the browser WB, or the notice lblCaption when
-// the machine is not connected.  frmIstrelleMain and frmKorvanthMain are the
-// two of them; each opens its own lookup when it loads.
+// the search panel, holding the browser WB, or the notice lblCaption while
+// a web page is asked for and the machine is not connected.  frmIstrelleMain
+// and frmKorvanthMain are the two of them; each opens its own lookup when it
+// loads, or the home page of the dictionary that is open.
 
 #include "dictionary/Browser.h"
 #include "platform/Form.h"
@@ -22,12 +23,19 @@ public:
     // Sizes the window and its browser from the main window.
     void Form_Resize();
 
+    // A browser toolbar command by the button's key ("Back", "Forward",
+    // "Stop", "Refresh", "Home", "Search", compared exactly); false for
+    // any other key.
+    bool runCommand(const QString &key);
+
 protected:
     void Form_Load() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void showNotice(bool notice);
+
     QString &m_lookup;
     bool m_sizing = false;
 };

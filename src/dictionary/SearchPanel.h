@@ -1,19 +1,87 @@
 #pragma once
-// The messages of the dictionaries' search panel and update.
+// The main window's search panel (picLeft): the three search options, the
+// search box, the Search button, the key list of the dictionary that is
+// open and the Display button, with their handlers and File > Update.  The
+// main window lays it out and tells it when it loads; the launcher tells it
+// which dictionary opened.  Terms' pages open in frmIstrelleMain.
 
+#include "dictionary/DictionaryDatabase.h"
 #include "platform/Platform.h"
 
 #include <QString>
+#include <QWidget>
 
-class MDIIstrelle;
+#include <optional>
+
+class KeyListModel;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTreeView;
+
 
 namespace dictionary {
-
 inline const QString kEnterSearchTerm = QStringLiteral("Please Enter Search Term");
 inline const QString kKeywordNotFound = QStringLiteral(
     "Keyword not found - Please search in google\rOr write to us so that we can add the term in our dictionary");
-
-// A message box with the application title, then the focus to the search box.
-void notice(MDIIstrelle &m, const QString &text, platform::Icon icon = platform::Icon::Information);
-
 } // namespace dictionary
+
+class SearchPanel : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit SearchPanel(QWidget *parent = nullptr);
+
+    QRadioButton *optWildCard, *optExact, *optGoogle;
+    QLabel *Label1;
+    QLineEdit *txtKey;
+    QPushButton *cmdSearch;
+    QTreeView *lstKeys;
+    QPushButton *cmdDisplay;
+
+    // What the other windows use.
+    // The main window loaded: the terms of the dictionary that is open and
+    // the list's column width.
+    void Form_Load();
+    // A dictionary was opened: its terms are listed unless they already are.
+    void showDictionary();
+    // The main window's outer height, in twips, sets the list's height.
+    void layoutFor(double outerHeight);
+    // The terms listed, in order, and the one selected ("" for none).
+    QStringList listedKeys() const;
+    QString selectedKey() const;
+
+    // The handlers.
+    void txtKey_Change();
+    void txtKey_KeyPress(qint16 &KeyAscii);
+    void lstKeys_Click();
+    void lstKeys_DblClick();
+    void cmdSearch_Click();
+    void cmdDisplay_Click();
+    void optExact_Click();
+    void optWildCard_Click();
+    void optGoogle_Click();
+    void mnuUpdate_Click();
+
+private:
+    // A message box with the application title, then the focus to the box.
+    void notice(const QString &text, platform::Icon icon = platform::Icon::Information);
+    // Lists every term of the open dictionary; false (after saying so)
+    // when its file cannot be read.
+    bool fillAll();
+    // Reads the open dictionary's terms; nullopt (after saying so) when its
+    // file cannot be read.
+    std::optional<QStringList> readOpenDictionary();
+    // Lists the matches of the box's text by the option chosen.
+    void listMatches(const QStringList &keys, bool keepListOfEmptyTable);
+    // After a search that listed terms: the page of the one wanted.
+    void openListedTerm();
+    // The page of a term in frmIstrelleMain, or the not-found message.
+    void displayTerm(const QString &term);
+    void searchTheWeb();
+
+    KeyListModel *m_keys;
+    // The dictionary whose terms the list holds, once one was read.
+    std::optional<std::optional<DictionarySource>> m_listed;
+};

@@ -1,28 +1,44 @@
 #include "dictionary/UpdateMerge.h"
-#include "dictionary/SearchPanel.h"
-#include "dictionary/frmIstrellePB.h"
-#include "platform/Platform.h"
-#include "shell/MDIIstrelle.h"
+#include "dictionary/SitePages.h"
 
-#include <QLineEdit>
-#include <QTreeWidget>
+#include <QSet>
 
 namespace {
 const QString kMarker = QStringLiteral("astro");
-
-bool hasLink(const DictionaryTable &table, const QString &link)
-{
-    for (const DictionaryRow &row : table.rows())
-        if (row.link == link)
-            return true;
-    return false;
-}
 } // namespace
+
+QString dictionary::updateDamagedMessage(const QString &path)
+{
+    return QStringLiteral("The update file \"%1\" is damaged and cannot be read to its end, so nothing was updated.")
+        .arg(path);
+}
+
+QString dictionary::leftOutNote(int leftOut)
+{
+    return QStringLiteral("%1 row(s) of the update were left out: no term, a term that is too long, "
+                          "or a link that is no page of the dictionary.")
+        .arg(leftOut);
+}
+
+bool mergeableRow(const DictionaryRow &row)
+{
+    const QString key = row.key.trimmed();
+    if (key.isEmpty() || row.key.size() > kMaxMergedKeyLength)
+        return false;
+    for (QChar c : row.key)
+        if (c.category() == QChar::Other_Control)
+            return false;
+    return sitepages::isPageKey(row.link);
+}
 
 MergeResult mergeDictionary(const QString &sourcePath, const QString &targetPath, const QString &table)
 {
     MergeResult result;
-    DictionaryTable source(sourcePath, table, DictionaryTable::Access::ReadOnly);
+    const DictionaryTable source(sourcePath, table, DictionaryTable::Access::ReadOnly);
+    if (source.status() == DictionaryStatus::Damaged) {
+        result.outcome = MergeOutcome::Damaged;
+        return result;
+    }
     if (!source.isOpen() || source.recordCount() == 0)
         return result;
     // Key and Link are what an update brings; a table without them is not one.
@@ -30,56 +46,39 @@ MergeResult mergeDictionary(const QString &sourcePath, const QString &targetPath
         result.outcome = MergeOutcome::WrongFile;
         return result;
     }
+    // A source without the marker column counts every row as marked.
+    const bool marked = source.hasColumn(QStringLiteral("Names"));
+    for (const DictionaryRow &row : source.rows())
+        if (marked && row.names != kMarker) {
+            result.outcome = MergeOutcome::WrongFile;
+            return result;
+        }
+
     DictionaryTable target(targetPath, table, DictionaryTable::Access::ReadWrite);
     if (!target.isOpen()) {
         result.outcome = MergeOutcome::DictionaryUnavailable;
         return result;
     }
-    // A source without the marker column counts every row as marked.
-    const bool marked = source.hasColumn(QStringLiteral("Names"));
+    QSet<QString> links;
+    links.reserve(target.recordCount() + source.recordCount());
+    for (const DictionaryRow &row : target.rows())
+        links.insert(row.link);
+    QList<DictionaryRow> added;
     for (const DictionaryRow &row : source.rows()) {
-        if (marked && row.names != kMarker) {
-            result.outcome = MergeOutcome::WrongFile;
-            return result;
-        }
-        if (hasLink(target, row.link))
+        if (!mergeableRow(row)) {
+            ++result.leftOut;
             continue;
-        if (!target.addRow({row.key, row.link, kMarker})) {
-            result.outcome = MergeOutcome::WriteFailed;
-            return result;
         }
-        ++result.added;
+        if (links.contains(row.link))
+            continue;
+        links.insert(row.link);
+        added << DictionaryRow{row.key, row.link, kMarker};
     }
+    if (!target.addRows(added)) {
+        result.outcome = MergeOutcome::WriteFailed;
+        return result;
+    }
+    result.added = int(added.size());
     result.outcome = MergeOutcome::Completed;
     return result;
-}
-
-void MDIIstrelle::mnuUpdate_Click()
-{
-    const QString sourcePath = platform::fileDialogs().openFile(this, platform::FileFilter{});
-    if (sourcePath.isEmpty())
-        return;
-    const std::optional<DictionarySource> mode = currentDictionary();
-    const MergeResult result = mode ? mergeDictionary(sourcePath, dictionaryPath(*mode), mode->table)
-                                    : MergeResult{};
-    switch (result.outcome) {
-    case MergeOutcome::NothingToUpdate:
-        dictionary::notice(*this, dictionary::kNothingToUpdate);
-        return;
-    case MergeOutcome::WrongFile:
-        dictionary::notice(*this, dictionary::kWrongFile);
-        return;
-    case MergeOutcome::DictionaryUnavailable:
-        dictionary::notice(*this, dictionary::kDictionaryUnavailable, platform::Icon::Critical);
-        return;
-    case MergeOutcome::WriteFailed:
-        dictionary::notice(*this, dictionary::kWriteFailed, platform::Icon::Critical);
-        return;
-    case MergeOutcome::Completed:
-        break;
-    }
-    form<frmIstrellePB>().ShowModal();
-    // Repainted only: the new terms are listed at the next fill.
-    lstKeys->viewport()->update();
-    dictionary::notice(*this, dictionary::kUpdated);
 }

@@ -9,4 +9,8 @@ class frmIstrelleMain : public ResultWindow
     Q_OBJECT
 public:
     frmIstrelleMain();
+
+    // Opens a page (a term's Link) here and brings the window to the front,
+    // loading it first when it is not loaded.
+    static void showPage(const QString &address);
 };

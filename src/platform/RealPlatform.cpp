@@ -9,7 +9,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QNetworkInterface>
+#include <QFile>
+#include <QHostInfo>
 #include <QPointer>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -272,16 +273,62 @@ bool DefaultPrinter::print(QTextDocument &document, const QString &jobName)
 
 // ---- internet --------------------------------------------------------------
 
-bool NetworkInterfaces::connected()
+RouteAndNameCheck::RouteAndNameCheck(QString routeFile, QString route6File, QString host)
+    : m_routeFile(std::move(routeFile)), m_route6File(std::move(route6File)), m_host(std::move(host))
 {
-    const auto interfaces = QNetworkInterface::allInterfaces();
-    for (const QNetworkInterface &i : interfaces) {
-        const auto flags = i.flags();
-        if (!(flags & QNetworkInterface::IsLoopBack) && (flags & QNetworkInterface::IsUp)
-            && (flags & QNetworkInterface::IsRunning) && !i.addressEntries().isEmpty())
-            return true;
+}
+
+bool RouteAndNameCheck::hasDefaultRoute() const
+{
+    // /proc/net/route: "Iface Destination Gateway Flags ... Mask", hexadecimal;
+    // a route up (flag 1) to 0.0.0.0/0.
+    QFile route(m_routeFile);
+    if (route.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        route.readLine();
+        while (!route.atEnd()) {
+            const QList<QByteArray> f = route.readLine().simplified().split(' ');
+            if (f.size() >= 8 && f.at(1) == "00000000" && f.at(7) == "00000000" && (f.at(3).toInt(nullptr, 16) & 1))
+                return true;
+        }
+    }
+    // /proc/net/ipv6_route: "destination prefix-length ... flags device"; ::/0
+    // up (flag 1), not the loopback's.
+    QFile route6(m_route6File);
+    if (route6.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        while (!route6.atEnd()) {
+            const QList<QByteArray> f = route6.readLine().simplified().split(' ');
+            if (f.size() >= 10 && f.at(0) == QByteArray(32, '0') && f.at(1) == "00" && f.at(9) != "lo"
+                && (f.at(8).toInt(nullptr, 16) & 1))
+                return true;
+        }
     }
     return false;
+}
+
+bool RouteAndNameCheck::resolves() const
+{
+    // Looked up beside the window, which keeps painting meanwhile.
+    bool found = false;
+    QEventLoop wait;
+    QTimer::singleShot(3000, &wait, &QEventLoop::quit);
+    QHostInfo::lookupHost(m_host, &wait, [&](const QHostInfo &info) {
+        found = info.error() == QHostInfo::NoError && !info.addresses().isEmpty();
+        wait.quit();
+    });
+    wait.exec(QEventLoop::ExcludeUserInputEvents);
+    return found;
+}
+
+bool RouteAndNameCheck::connected()
+{
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    if (m_checkedAt >= 0 && clock.elapsed() - m_checkedAt < 15000)
+        return m_connected;
+    m_connected = hasDefaultRoute() && resolves();
+    m_checkedAt = clock.elapsed();
+    return m_connected;
 }
 
 QString BrowserWebSearch::searchAddress(const QString &term)
@@ -309,7 +356,7 @@ void installDesktopServices()
     f.app = [] { return std::make_unique<QtApplication>(); };
     f.fileDialogs = [] { return std::make_unique<QtFileDialogs>(); };
     f.printer = [] { return std::make_unique<DefaultPrinter>(); };
-    f.internet = [] { return std::make_unique<NetworkInterfaces>(); };
+    f.internet = [] { return std::make_unique<RouteAndNameCheck>(); };
     f.webSearch = [] { return std::make_unique<BrowserWebSearch>(); };
     setDefaultServices(std::move(f));
 }

@@ -89,9 +89,22 @@ public:
     bool print(QTextDocument &document, const QString &jobName) override;
 };
 
-class NetworkInterfaces : public Internet {
+// Connected when the machine has a route to the internet (a default route,
+// IPv4 or IPv6) and can resolve a name on it.  The answer is kept for a
+// short while; a lookup that takes too long counts as no connection.
+class RouteAndNameCheck : public Internet {
 public:
+    explicit RouteAndNameCheck(QString routeFile = QStringLiteral("/proc/net/route"),
+                               QString route6File = QStringLiteral("/proc/net/ipv6_route"),
+                               QString host = QStringLiteral("www.google.com"));
     bool connected() override;
+    bool hasDefaultRoute() const;
+    bool resolves() const;
+
+private:
+    QString m_routeFile, m_route6File, m_host;
+    qint64 m_checkedAt = -1;   // ms of a steady clock
+    bool m_connected = false;
 };
 
 // A search engine's results page for the term, opened through web().

@@ -1,4 +1,5 @@
 #include "shell/MDIIstrelle.h"
+#include "dictionary/BrowserToolbar.h"
 #include "shell/HelpMenu.h"
 #include "platform/Controls.h"
 #include "platform/Twips.h"
@@ -10,7 +11,6 @@
 
 #include <QAction>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -19,11 +19,8 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QStyle>
 #include <QTextEdit>
 #include <QToolBar>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -64,18 +61,8 @@ MDIIstrelle::MDIIstrelle()
 
     // --- toolbar -------------------------------------------------------------
     TB = new QToolBar(c);
-    TB->setIconSize(QSize(24, 24));
     TB->setFixedHeight(twips::px(540));
-    const QStyle::StandardPixmap pixmaps[6] = {QStyle::SP_ArrowBack, QStyle::SP_ArrowForward,
-                                               QStyle::SP_BrowserStop, QStyle::SP_BrowserReload,
-                                               QStyle::SP_DirHomeIcon, QStyle::SP_FileDialogContentsView};
-    const char *keys[6] = {"Back", "Forward", "Stop", "Refresh", "Home", "Search"};
-    for (int i = 0; i < 6; ++i) {
-        QAction *a = TB->addAction(style()->standardIcon(pixmaps[i]), QString::fromLatin1(keys[i]));
-        a->setData(QString::fromLatin1(keys[i]));
-        a->setObjectName(QString::fromLatin1(keys[i]));
-        TBButtons << a;
-    }
+    TBButtons = browsertoolbar::addButtons(TB);
     auto *ads = new QWidget(TB);
     ads->setFixedSize(twips::px(11500), twips::px(540));
     Label61 = new ClickLabel(brand::kForumText, ads);
@@ -115,30 +102,7 @@ MDIIstrelle::MDIIstrelle()
     middle->setSpacing(0);
     outer->addLayout(middle, 1);
 
-    picLeft = panel(c);
-    picLeft->setFixedWidth(twips::px(2925));
-    optWildCard = new QRadioButton(QStringLiteral("Use WildCard (*)"), picLeft);
-    twips::place(optWildCard, 90, 0, 2205, 315);
-    optExact = new QRadioButton(QStringLiteral("Exact Search"), picLeft);
-    twips::place(optExact, 90, 255, 2205, 315);
-    optExact->setChecked(true);
-    optGoogle = new QRadioButton(QStringLiteral("Google Search"), picLeft);
-    twips::place(optGoogle, 90, 540, 2205, 315);
-    Label1 = new QLabel(QStringLiteral("Type in the Key&word to find:"), picLeft);
-    Label1->adjustSize();
-    twips::move(Label1, 120, 840);
-    txtKey = new QLineEdit(picLeft);
-    twips::place(txtKey, 60, 1110, 2775, 375);
-    Label1->setBuddy(txtKey);
-    cmdSearch = new QPushButton(QStringLiteral("&Search"), picLeft);
-    twips::place(cmdSearch, 60, 1500, 2775, 435);
-    lstKeys = new QTreeWidget(picLeft);
-    lstKeys->setColumnCount(1);
-    lstKeys->setHeaderLabels({QStringLiteral("Keywords")});
-    lstKeys->setRootIsDecorated(false);
-    twips::place(lstKeys, 60, 1920, 2775, 6225);
-    cmdDisplay = new QPushButton(QStringLiteral("&Display"), picLeft);
-    twips::place(cmdDisplay, 60, 8160, 2775, 435);
+    picLeft = new SearchPanel(c);
     middle->addWidget(picLeft);
 
     mdiArea = new QMdiArea(c);
@@ -188,7 +152,7 @@ MDIIstrelle::MDIIstrelle()
     connect(Label4, &ClickLabel::clicked, this, [] { GoToHomePage(); });
     connect(Label61, &ClickLabel::clicked, this, [] { GoToHomePage(); });
 
-    connectDictionaryHandlers();
+    connect(mnuUpdate, &QAction::triggered, picLeft, &SearchPanel::mnuUpdate_Click);
 
     resize(twips::px(15120), twips::px(7875) + menuBar()->sizeHint().height());
 }
@@ -209,24 +173,7 @@ void MDIIstrelle::MDIForm_Resize()
     const double outerHeight = twips::tw(frameGeometry().height());
     const double outerWidth = twips::tw(frameGeometry().width());
 
-    // A length that would come out negative leaves its control as it was.
-    const double listHeight = outerHeight - 4850;
-    if (listHeight >= 0)
-        lstKeys->resize(lstKeys->width(), twips::px(listHeight));
-    cmdDisplay->move(cmdDisplay->x(), lstKeys->y() + lstKeys->height());
-    cmdDisplay->resize(cmdDisplay->width(), twips::px(500));
-
-    const int left = 0;   // the search panel's own left edge
-    for (QWidget *w : {static_cast<QWidget *>(txtKey), static_cast<QWidget *>(lstKeys),
-                       static_cast<QWidget *>(cmdSearch), static_cast<QWidget *>(cmdDisplay)})
-        w->move(left, w->y());
-    const double panelWidth = twips::width(picLeft);
-    if (panelWidth - 75 >= 0)
-        txtKey->resize(twips::px(panelWidth - 75), txtKey->height());
-    if (panelWidth - 50 >= 0)
-        for (QWidget *w : {static_cast<QWidget *>(lstKeys), static_cast<QWidget *>(cmdSearch),
-                           static_cast<QWidget *>(cmdDisplay)})
-            w->resize(twips::px(panelWidth - 50), w->height());
+    picLeft->layoutFor(outerHeight);
 
     const double exitLeft = outerWidth - twips::width(cmdExit) - 300;
     if (exitLeft >= 0)
@@ -257,6 +204,11 @@ void MDIIstrelle::showChildMenus(const QList<QMenu *> &menus, bool childActive)
             bar->addAction(menu->menuAction());
         menu->menuAction()->setVisible(childActive);
     }
+}
+
+void MDIIstrelle::Form_Load()
+{
+    picLeft->Form_Load();
 }
 
 void MDIIstrelle::addChild(Form &child)

@@ -3,6 +3,7 @@
 // panel, result window) and the tarot reading (querent strip, reading text,
 // board).  The launcher shows the panels of the tool it starts.
 
+#include "dictionary/SearchPanel.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "reading/TarotReadingPanel.h"
@@ -19,7 +20,8 @@ public:
     // Panels, from the outside in.
     QToolBar *TB;
     QWidget *picTop;
-    QWidget *picLeft;
+    // The dictionaries' search panel.
+    SearchPanel *picLeft;
     QWidget *picBottom;
     QMdiArea *mdiArea;
 
@@ -30,14 +32,6 @@ public:
 
     // The tarot panels: querent strip and reading text.
     TarotReadingPanel *reading;
-
-    // Search panel.
-    QLabel *Label1;
-    QRadioButton *optWildCard, *optExact, *optGoogle;
-    QLineEdit *txtKey;
-    QPushButton *cmdSearch;
-    QTreeWidget *lstKeys;
-    QPushButton *cmdDisplay;
 
     // Bottom bar.
     QPushButton *cmdExit;
@@ -63,27 +57,9 @@ public:
     void addChild(Form &child);
     void removeChild(Form &child);
 
-    // The dictionaries: the load's key list, the search panel, the toolbar
-    // and File > Update (dictionary/SearchPanel.cpp, dictionary/UpdateMerge.cpp).
-    void MDIForm_Load();
-    void cmdSearch_Click();
-    void cmdDisplay_Click();
-    void lstKeys_Click();
-    void lstKeys_DblClick();
-    void txtKey_Change();
-    void txtKey_KeyPress(qint16 &KeyAscii);
-    void optExact_Click();
-    void optWildCard_Click();
-    void optGoogle_Click();
-    void TB_ButtonClick(QAction *Button);
-    void mnuUpdate_Click();
-
 protected:
     void Form_Load() override;
     void Form_Unload(bool &cancel) override;
     void showWindow() override;
     void resizeEvent(QResizeEvent *e) override;
-
-private:
-    void connectDictionaryHandlers();
 };

@@ -146,6 +146,8 @@ void frmMain::cmdSelectOption_Click(int index)
         else
             form<frmKorvanthMain>().Show();
         form<MDIIstrelle>().showPanelsFor(MDIIstrelle::Tool::Dictionary);
+        // The key list is the open dictionary's, whichever tool loaded the main window.
+        form<MDIIstrelle>().picLeft->showDictionary();
         break;
     }
     case 1:

@@ -1,4 +1,5 @@
 #include "FakePlatform.h"
+#include "FakeBrowser.h"
 #include "platform/Form.h"
 
 #include <QCoreApplication>
@@ -134,6 +135,7 @@ FakePlatform::FakePlatform(const QString &programFolder)
     platform::install(std::unique_ptr<platform::Internet>(internet));
     webSearch = new fake::WebSearch;
     platform::install(std::unique_ptr<platform::WebSearch>(webSearch));
+    browsermodule::install(fake::makeBrowserEngine);
 }
 
 FakePlatform::~FakePlatform()
@@ -150,6 +152,7 @@ FakePlatform::~FakePlatform()
     platform::install(std::unique_ptr<platform::Printer>());
     platform::install(std::unique_ptr<platform::Internet>());
     platform::install(std::unique_ptr<platform::WebSearch>());
+    browsermodule::install({});
 }
 
 void unloadAllFormsForTest()

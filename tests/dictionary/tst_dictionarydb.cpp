@@ -80,10 +80,34 @@ private slots:
         }
         DictionaryTable t(path, table);
         QVERIFY(!t.isOpen());
+        QCOMPARE(t.status(), content.isEmpty() ? DictionaryStatus::Missing : DictionaryStatus::NotADictionary);
         QCOMPARE(t.recordCount(), 0);
-        QVERIFY(!t.addRow({"Aura", "a", "astro"}));
+        QVERIFY(!t.addRows({{"Aura", "a", "astro"}}));
+        const KeyColumn keys = readKeys(path, table);
+        QCOMPARE(keys.status, t.status());
+        QVERIFY(keys.keys.isEmpty());
         // A missing dictionary is not created by looking at it.
         QCOMPARE(QFileInfo::exists(path), !content.isEmpty());
+    }
+
+    // A file damaged in its middle is refused whole: no reader gets the rows
+    // before the damage as if they were the table.
+    void damagedDictionaryGivesNoRows()
+    {
+        FakePlatform fake;
+        const QString path = makeDictionary(fake.temp.path(), "psychic.dll", "psychic", manyRows(3000, "astro", 60));
+        QCOMPARE(readKeys(path, "psychic").keys.size(), 3000);
+        damageMiddlePage(path);
+        const KeyColumn keys = readKeys(path, "psychic");
+        QCOMPARE(keys.status, DictionaryStatus::Damaged);
+        QVERIFY(keys.keys.isEmpty());
+        DictionaryTable t(path, "psychic");
+        QCOMPARE(t.status(), DictionaryStatus::Damaged);
+        QCOMPARE(t.recordCount(), 0);
+        const LinkLookup link = findLink(path, "psychic", "Term 03000" + QString(60, 'x'));
+        QCOMPARE(link.status, DictionaryStatus::Damaged);
+        QVERIFY(!link.link);
+        QVERIFY(unreadableDictionaryMessage(keys.status, path).contains(path));
     }
 
     void addedRowsAreWrittenAtOnce()
@@ -92,38 +116,41 @@ private slots:
         const QString path = makeDictionary(fake.temp.path(), "tarot.dll", "tarot", {{"Ace", "ace.html", ""}});
         {
             DictionaryTable t(path, "tarot", DictionaryTable::Access::ReadWrite);
-            QVERIFY(t.addRow({"Fool's Journey", "it's.html", "astro"}));
-            QCOMPARE(t.recordCount(), 2);
+            QVERIFY(t.addRows({{"Fool's Journey", "it's.html", "astro"}, {"Cups", "cups.html", "astro"}}));
+            QCOMPARE(t.recordCount(), 3);
             QCOMPARE(readDictionary(path, "tarot"),
-                     (QStringList{"Ace|ace.html|", "Fool's Journey|it's.html|astro"}));
+                     (QStringList{"Ace|ace.html|", "Fool's Journey|it's.html|astro", "Cups|cups.html|astro"}));
         }
         // A read-only table takes no rows.
         DictionaryTable readOnly(path, "tarot");
-        QVERIFY(!readOnly.addRow({"Cups", "cups.html", "astro"}));
-        QCOMPARE(readDictionary(path, "tarot").size(), 2);
+        QVERIFY(!readOnly.addRows({{"Wands", "wands.html", "astro"}}));
+        QCOMPARE(readDictionary(path, "tarot").size(), 3);
     }
 
-    void openCurrentFollowsTheModeFlags()
+    // One row that cannot be written takes back the rows before it.
+    void addedRowsAreAllOrNothing()
     {
         FakePlatform fake;
-        makeDictionary(fake.temp.path(), "psychic.dll", "psychic", {{"Aura", "a", ""}});
-        makeDictionary(fake.temp.path(), "tarot.dll", "tarot", {{"Ace", "b", ""}, {"Cups", "c", ""}});
-        fake.app->folder = fake.temp.path();
-        {
-            DictionaryTable none;
-            QVERIFY(!DictionaryTable::openCurrent(none));
-            QVERIFY(!none.isOpen());
-        }
-        gIstrelleMode = -1;
-        DictionaryTable psychic;
-        DictionaryTable::openCurrent(psychic);
-        QCOMPARE(psychic.recordCount(), 1);
-        gIstrelleMode = 0;
-        gKorvanthMode = -1;
-        DictionaryTable tarot;   // a second connection while the first is open
-        DictionaryTable::openCurrent(tarot);
-        QCOMPARE(tarot.recordCount(), 2);
-        QCOMPARE(psychic.rows().at(0).key, QString("Aura"));
+        const QString path = makeDictionary(fake.temp.path(), "tarot.dll", "tarot", {{"Ace", "ace.html", ""}});
+        refuseKey(path, "tarot", "Boom");
+        DictionaryTable t(path, "tarot", DictionaryTable::Access::ReadWrite);
+        QVERIFY(!t.addRows({{"Cups", "cups.html", "astro"}, {"Boom", "boom.html", "astro"}}));
+        QCOMPARE(t.recordCount(), 1);
+        QCOMPARE(readDictionary(path, "tarot"), QStringList{"Ace|ace.html|"});
+    }
+
+    void readingOnlyWhatIsNeeded()
+    {
+        FakePlatform fake;
+        const QString path = makeDictionary(fake.temp.path(), "psychic.dll", "psychic",
+                                            {{"Zebra", "z.html", ""}, {"Aura", "a.html", ""}, {"AURA", "second.html", ""},
+                                             {"Séance", "s.html", ""}, {"", "empty.html", ""}});
+        QCOMPARE(readKeys(path, "psychic").keys, (QStringList{"Zebra", "Aura", "AURA", "Séance", ""}));
+        // The first row whose key equals the term, whatever the case.
+        QCOMPARE(findLink(path, "psychic", "aura").link, std::optional<QString>("a.html"));
+        QCOMPARE(findLink(path, "psychic", "SÉANCE").link, std::optional<QString>("s.html"));
+        QCOMPARE(findLink(path, "psychic", "Aur").link, std::nullopt);
+        QCOMPARE(findLink(path, "psychic", "aura").status, DictionaryStatus::Ok);
     }
 
     void removeWildcards_data()
@@ -169,8 +196,21 @@ private slots:
             keys << row.key;
             QFile page(folder + '/' + row.link);
             QVERIFY2(page.open(QIODevice::ReadOnly), qPrintable(row.link));
-            QVERIFY(QString::fromUtf8(page.readAll()).contains("<h1>" + row.key.toHtmlEscaped() + "</h1>"));
+            const QString html = QString::fromUtf8(page.readAll());
+            QVERIFY(html.contains("<h1>" + row.key.toHtmlEscaped() + "</h1>"));
+            QVERIFY(html.contains("<h2>What it is</h2>"));
+            // Plain pages: nothing runs, nothing comes from outside.
+            QVERIFY(!html.contains("<script", Qt::CaseInsensitive));
+            QVERIFY(!html.contains("http", Qt::CaseInsensitive));
         }
+        // The dictionary's home page says what it holds and links to every term.
+        QFile home(folder + "/dictionary/" + table + "/index.html");
+        QVERIFY(home.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(home.readAll());
+        QVERIFY(html.contains(QString("<b>%1 terms</b>").arg(keys.size())));
+        for (const DictionaryRow &row : t.rows())
+            QVERIFY2(html.contains(QString("href=\"%1\"").arg(QFileInfo(row.link).fileName())), qPrintable(row.link));
+        QVERIFY(QFile::exists(folder + "/dictionary/index.html"));
     }
 };
 

@@ -3,6 +3,7 @@
 // windows (browser or offline notice) and the browser toolbar.
 #include "DictionaryFixture.h"
 #include "FakePlatform.h"
+#include "dictionary/BrowserToolbar.h"
 #include "dictionary/DictionaryDatabase.h"
 #include "dictionary/Lookup.h"
 #include "platform/RealPlatform.h"
@@ -16,6 +17,8 @@
 #include "shell/frmMain.h"
 
 #include <QTest>
+#include <QToolButton>
+#include <QTreeView>
 
 namespace {
 
@@ -32,10 +35,7 @@ const QList<FixtureRow> kPsychic = {
 
 QStringList listed(const MDIIstrelle &m)
 {
-    QStringList out;
-    for (int i = 0; i < m.lstKeys->topLevelItemCount(); ++i)
-        out << m.lstKeys->topLevelItem(i)->text(0);
-    return out;
+    return m.picLeft->listedKeys();
 }
 
 QStringList allPsychicKeys()
@@ -49,24 +49,26 @@ QStringList allPsychicKeys()
 // Selects a term of the list; a click also runs the list's click handler.
 void select(MDIIstrelle &m, const QString &key, bool click = false)
 {
-    const auto items = m.lstKeys->findItems(key, Qt::MatchExactly);
-    QVERIFY(!items.isEmpty());
-    m.lstKeys->setCurrentItem(items.first());
-    items.first()->setSelected(true);
+    const int row = int(listed(m).indexOf(key));
+    QVERIFY(row >= 0);
+    QTreeView *list = m.picLeft->lstKeys;
+    const QModelIndex index = list->model()->index(row, 0);
+    list->setCurrentIndex(index);
+    list->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     if (click)
-        emit m.lstKeys->itemClicked(items.first(), 0);
+        emit list->clicked(index);
 }
 
 // Starts a search or display by one of its roads: 0 Search, 1 Enter, 2 Display.
 void press(MDIIstrelle &m, int road)
 {
     if (road == 0) {
-        m.cmdSearch->click();
+        m.picLeft->cmdSearch->click();
     } else if (road == 1) {
         qint16 key = 13;
-        m.txtKey_KeyPress(key);
+        m.picLeft->txtKey_KeyPress(key);
     } else {
-        m.cmdDisplay->click();
+        m.picLeft->cmdDisplay->click();
     }
 }
 
@@ -85,18 +87,25 @@ class TestSearchPanel : public QObject
             makeDictionary(folder, "psychic.dll", "psychic", kPsychic);
             if (withTarot)
                 makeDictionary(folder, "tarot.dll", "tarot", {{"The Star", "pages/star.html", ""}, {"Cups", "pages/cups.html", ""}});
-            QDir(folder).mkpath("pages");
-            for (const QString &page : {"aura", "astral", "au", "clair", "star", "seer", "banana", "cups"}) {
-                QFile f(folder + "/pages/" + page + ".html");
-                f.open(QIODevice::WriteOnly);
-                f.write("<html><body><h1>" + page.toUtf8() + "</h1></body></html>");
-            }
+            for (const QString &page : {"aura", "astral", "au", "clair", "star", "seer", "banana", "cups"})
+                writePage("pages/" + page + ".html", page);
+            writePage("dictionary/index.html", "site home");
+            writePage("dictionary/psychic/index.html", "psychic home");
+            writePage("dictionary/tarot/index.html", "tarot home");
             fake.app->folder = folder;
         }
-        QString page(const QString &name) const
+        // A page whose title and heading are its name.
+        void writePage(const QString &path, const QString &name) const
         {
-            return QUrl::fromLocalFile(fake.temp.path() + "/pages/" + name + ".html").toString();
+            QDir(fake.temp.path()).mkpath(QFileInfo(path).path());
+            QFile f(fake.temp.path() + '/' + path);
+            f.open(QIODevice::WriteOnly);
+            f.write("<html><head><title>" + name.toUtf8() + "</title></head><body><h1>" + name.toUtf8()
+                    + "</h1></body></html>");
         }
+        QString file(const QString &path) const { return QUrl::fromLocalFile(fake.temp.path() + '/' + path).toString(); }
+        QString page(const QString &name) const { return file("pages/" + name + ".html"); }
+        QString home(const QString &table) const { return file("dictionary/" + table + "/index.html"); }
     };
 
     // The launcher's dictionary button, as the user starts a dictionary.
@@ -119,26 +128,57 @@ private slots:
     {
         QTest::addColumn<int>("button");
         QTest::addColumn<QStringList>("keys");
-        QTest::newRow("Istrelle: psychic terms") << 0 << allPsychicKeys();
-        QTest::newRow("Korvanth: tarot terms") << 2 << QStringList{"The Star", "Cups"};
+        QTest::addColumn<QString>("table");
+        QTest::newRow("Istrelle: psychic terms") << 0 << allPsychicKeys() << "psychic";
+        QTest::newRow("Korvanth: tarot terms") << 2 << QStringList{"The Star", "Cups"} << "tarot";
     }
     void launcherListsTheDictionaryOfItsButton()
     {
         QFETCH(int, button);
         QFETCH(QStringList, keys);
+        QFETCH(QString, table);
         Setup s;
         MDIIstrelle &m = open(button);
         QCOMPARE(listed(m), keys);
         // Set at load, from the list's designed width.
-        QCOMPARE(m.lstKeys->columnWidth(0), twips::px(2775 - 200));
-        // The result window of the button opens the site's root address.
+        QCOMPARE(m.picLeft->lstKeys->columnWidth(0), twips::px(2775 - 200));
+        QCOMPARE(m.picLeft->lstKeys->model()->headerData(0, Qt::Horizontal).toString(), QString("Keywords"));
+        // The result window of the button opens its dictionary's home page.
         ResultWindow &w = button == 0 ? static_cast<ResultWindow &>(form<frmIstrelleMain>())
                                       : static_cast<ResultWindow &>(form<frmKorvanthMain>());
         QVERIFY(!w.WB->isHidden());
         QVERIFY(w.lblCaption->isHidden());
-        QCOMPARE(w.WB->LocationURL(), webpages::kSite);
+        QCOMPARE(w.WB->LocationURL(), s.home(table));
+        QCOMPARE(w.WB->title(), table + " home");
         QVERIFY(gIstrelleLookup.isEmpty());
         QCOMPARE(isLoaded<frmIstrelleMain>(), button == 0);
+        QVERIFY(s.fake.messages->shown.isEmpty());
+    }
+
+    // The key list is the open dictionary's, whichever road loaded the main window.
+    void keyListFollowsTheOpenDictionary_data()
+    {
+        QTest::addColumn<int>("first");    // launcher button pressed first (3: the tarot tool)
+        QTest::addColumn<int>("second");
+        QTest::addColumn<QStringList>("keys");
+        QTest::newRow("tarot tool, then psychic terms") << 3 << 0 << allPsychicKeys();
+        QTest::newRow("psychic terms, then tarot terms") << 0 << 2 << QStringList{"The Star", "Cups"};
+        QTest::newRow("tarot terms, then psychic terms") << 2 << 0 << allPsychicKeys();
+    }
+    void keyListFollowsTheOpenDictionary()
+    {
+        QFETCH(int, first);
+        QFETCH(int, second);
+        QFETCH(QStringList, keys);
+        Setup s;
+        QDir(s.fake.temp.path()).mkpath("cards");
+        QDir(s.fake.temp.path()).mkpath("pic");
+        MDIIstrelle &m = open(first);
+        QVERIFY(isLoaded<MDIIstrelle>());
+        // The main window stays loaded while the launcher opens the next tool.
+        MDIIstrelle &again = open(second);
+        QCOMPARE(&again, &m);
+        QCOMPARE(listed(m), keys);
     }
 
     void mainWindowWithoutDictionaryListsNothing()
@@ -146,12 +186,8 @@ private slots:
         Setup s;
         MDIIstrelle &m = form<MDIIstrelle>();   // the tarot road, no dictionary chosen
         QVERIFY(listed(m).isEmpty());
-        QCOMPARE(m.lstKeys->columnWidth(0), twips::px(2775 - 200));
-        // A dictionary opened while the window stays loaded does not refill it.
-        open(0);
-        QVERIFY(listed(m).isEmpty());
-        m.txtKey->setText(" ");   // a blank box refills
-        QCOMPARE(listed(m), allPsychicKeys());
+        QCOMPARE(m.picLeft->lstKeys->columnWidth(0), twips::px(2775 - 200));
+        QVERIFY(s.fake.messages->shown.isEmpty());
     }
 
     void searches_data()
@@ -159,65 +195,65 @@ private slots:
         QTest::addColumn<bool>("wildcard");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("exact: prefix in any case") << false << "AU" << QStringList{"Aura", "au", "AU*ra"};
-        QTest::newRow("exact: outer spaces dropped") << false << "  au  " << QStringList{"Aura", "au", "AU*ra"};
-        QTest::newRow("exact: star is a character") << false << "au*" << QStringList{"AU*ra"};
-        QTest::newRow("exact: longer than the key") << false << "auras" << QStringList{};
-        QTest::newRow("exact: quote in the term") << false << "seer's" << QStringList{"Seer's Stone"};
-        QTest::newRow("wildcard: stars around") << true << "*ura*" << QStringList{"Aura", "Banana Aura"};
-        QTest::newRow("wildcard: star inside") << true << "u*ra" << QStringList{"Aura", "Banana Aura"};
+        QTest::addColumn<QString>("opened");   // the page shown after the search
+        QTest::newRow("exact: prefix in any case, the equal term opens")
+            << false << "AU" << QStringList{"Aura", "au", "AU*ra"} << "au";
+        QTest::newRow("exact: outer spaces dropped") << false << "  au  " << QStringList{"Aura", "au", "AU*ra"} << "au";
+        QTest::newRow("exact: no equal term, the first opens") << false << "Aur" << QStringList{"Aura"} << "aura";
+        QTest::newRow("exact: star is a character") << false << "au*" << QStringList{"AU*ra"} << "star";
+        QTest::newRow("exact: longer than the key") << false << "auras" << QStringList{} << "";
+        QTest::newRow("exact: quote in the term") << false << "seer's" << QStringList{"Seer's Stone"} << "seer";
+        QTest::newRow("wildcard: stars around") << true << "*ura*" << QStringList{"Aura", "Banana Aura"} << "aura";
+        QTest::newRow("wildcard: star inside") << true << "u*ra" << QStringList{"Aura", "Banana Aura"} << "aura";
+        QTest::newRow("wildcard: the equal term opens") << true << "banana aura*" << QStringList{"Banana Aura"} << "banana";
         QTest::newRow("wildcard: lone star lists every key but the empty one")
-            << true << "*" << QStringList(allPsychicKeys().mid(0, 7));
-        QTest::newRow("wildcard: space kept") << true << " aura" << QStringList{"Banana Aura"};
-        QTest::newRow("wildcard: listed once") << true << "an" << QStringList{"Clairvoyance", "Banana Aura"};
-        QTest::newRow("wildcard: quote in the term") << true << "*r's*" << QStringList{"Seer's Stone"};
+            << true << "*" << QStringList(allPsychicKeys().mid(0, 7)) << "aura";
+        QTest::newRow("wildcard: space kept") << true << " aura" << QStringList{"Banana Aura"} << "banana";
+        QTest::newRow("wildcard: listed once") << true << "an" << QStringList{"Clairvoyance", "Banana Aura"} << "clair";
+        QTest::newRow("wildcard: quote in the term") << true << "*r's*" << QStringList{"Seer's Stone"} << "seer";
+        QTest::newRow("wildcard: nothing") << true << "zz" << QStringList{} << "";
     }
     void searches()
     {
         QFETCH(bool, wildcard);
         QFETCH(QString, typed);
         QFETCH(QStringList, expected);
+        QFETCH(QString, opened);
         for (int road = 0; road < 2; ++road) {   // Search button, then Enter
             Setup s;
             MDIIstrelle &m = open(0);
-            (wildcard ? m.optWildCard : m.optExact)->setChecked(true);
-            m.txtKey->setText(typed);
+            (wildcard ? m.picLeft->optWildCard : m.picLeft->optExact)->setChecked(true);
+            m.picLeft->txtKey->setText(typed);
             press(m, road);
             QCOMPARE(listed(m), expected);
             QCOMPARE(s.fake.messages->texts(),
                      expected.isEmpty() ? QStringList{dictionary::kKeywordNotFound} : QStringList{});
-            if (wildcard)
-                QCOMPARE(gIstrelleLookup, RemoveWildcards(typed.toLower()));
+            // The page of the term, in front; or the home page still, after nothing was found.
+            frmIstrelleMain &w = form<frmIstrelleMain>();
+            QCOMPARE(w.WB->LocationURL(), opened.isEmpty() ? s.home("psychic") : s.page(opened));
+            QCOMPARE(w.WB->title(), opened.isEmpty() ? QString("psychic home") : opened);
+            QCOMPARE(m.mdiArea->activeSubWindow()->widget(), static_cast<QWidget *>(&w));
             QVERIFY(s.fake.webSearch->searches.isEmpty());
             cleanup();
         }
     }
 
-    void searchButtonNavigatesToTheTypedText()
-    {
-        Setup s;
-        MDIIstrelle &m = open(0);
-        m.txtKey->setText("  Clair ");
-        m.cmdSearch->click();
-        QCOMPARE(listed(m), QStringList{"Clairvoyance"});
-        // The typed text is no page beside the program: the browser gets it as an address.
-        QCOMPARE(form<frmIstrelleMain>().WB->LocationURL(), QUrl::fromUserInput("Clair").toString());
-    }
-
-    void enterShowsTheResultWindowInTarotMode()
+    void enterOpensTheTermInTarotMode()
     {
         Setup s;
         MDIIstrelle &m = open(2);
         QVERIFY(!isLoaded<frmIstrelleMain>());
-        m.optWildCard->setChecked(true);
-        m.txtKey->setText("*star*");
-        m.txtKey->setFocus();
-        QTest::keyClick(m.txtKey, Qt::Key_Return);
+        m.picLeft->optWildCard->setChecked(true);
+        m.picLeft->txtKey->setText("*star*");
+        m.picLeft->txtKey->setFocus();
+        QTest::keyClick(m.picLeft->txtKey, Qt::Key_Return);
         QCOMPARE(listed(m), QStringList{"The Star"});
-        // Loaded by the search, its load opened the needle and emptied it.
+        // Loaded by the search, in front of the tarot window, on the term's page.
         QVERIFY(isLoaded<frmIstrelleMain>());
-        QCOMPARE(form<frmIstrelleMain>().WB->LocationURL(), QUrl::fromUserInput("star").toString());
-        QVERIFY(gIstrelleLookup.isEmpty());
+        QCOMPARE(form<frmIstrelleMain>().WB->LocationURL(), s.page("star"));
+        QCOMPARE(form<frmIstrelleMain>().WB->title(), QString("star"));
+        QCOMPARE(m.mdiArea->activeSubWindow()->widget(), static_cast<QWidget *>(&form<frmIstrelleMain>()));
+        QCOMPARE(form<frmKorvanthMain>().WB->LocationURL(), s.home("tarot"));
     }
 
     void emptySearchBox_data()
@@ -237,11 +273,12 @@ private slots:
         QFETCH(bool, refilled);
         Setup s;
         MDIIstrelle &m = open(0);
-        m.txtKey->setText("clair");
-        m.cmdSearch->click();   // the list now holds one term
-        m.txtKey->blockSignals(true);   // no refill by the change event
-        m.txtKey->setText(typed);
-        m.txtKey->blockSignals(false);
+        QLineEdit *box = m.picLeft->txtKey;
+        box->setText("clair");
+        m.picLeft->cmdSearch->click();   // the list now holds one term
+        box->blockSignals(true);   // no refill by the change event
+        box->setText(typed);
+        box->blockSignals(false);
         press(m, road);
         press(m, road);
         QCOMPARE(s.fake.messages->texts(), (QStringList{dictionary::kEnterSearchTerm, dictionary::kEnterSearchTerm}));
@@ -253,10 +290,11 @@ private slots:
     {
         Setup s;
         MDIIstrelle &m = open(2);
-        m.txtKey->setText("  ");
+        m.picLeft->txtKey->setText("  ");
         press(m, 1);
         QCOMPARE(listed(m), (QStringList{"The Star", "Cups"}));
-        QVERIFY(isLoaded<frmIstrelleMain>());
+        // No term equals the blank text: the first one opens.
+        QCOMPARE(form<frmIstrelleMain>().WB->LocationURL(), s.page("star"));
         QVERIFY(s.fake.messages->shown.isEmpty());
     }
 
@@ -278,8 +316,8 @@ private slots:
         QFETCH(bool, searched);
         Setup s;
         MDIIstrelle &m = open(0);
-        m.optGoogle->setChecked(true);
-        m.txtKey->setText(typed);
+        m.picLeft->optGoogle->setChecked(true);
+        m.picLeft->txtKey->setText(typed);
         const QStringList before = listed(m);
         press(m, road);
         const QList<fake::Search> expected =
@@ -287,7 +325,7 @@ private slots:
         QCOMPARE(s.fake.webSearch->searches, expected);
         QCOMPARE(s.fake.messages->texts(), searched ? QStringList{} : QStringList{dictionary::kEnterSearchTerm});
         QCOMPARE(listed(m), before);
-        QCOMPARE(form<frmIstrelleMain>().WB->LocationURL(), webpages::kSite);
+        QCOMPARE(form<frmIstrelleMain>().WB->LocationURL(), s.home("psychic"));
     }
 
     void webSearchOpensTheSearchInTheBrowser()
@@ -302,35 +340,49 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("selected");   // "" = none
         QTest::addColumn<bool>("doubleClick");
-        QTest::addColumn<QString>("address");    // page name, or an address as given
+        QTest::addColumn<QString>("page");       // "" = the not-found message, nothing opened
         QTest::newRow("Display: selected term's page") << "x" << "Clairvoyance" << false << "clair";
         QTest::newRow("Display: typed key in another case") << "  aURA " << "" << false << "aura";
         QTest::newRow("Display: quote in the key") << "SEER'S STONE" << "" << false << "seer";
-        QTest::newRow("Display: no key, lower-cased term") << "Ghost" << "" << false << "=ghost";
+        QTest::newRow("Display: no such term") << "Ghost" << "" << false << "";
+        QTest::newRow("Display: only the start of a term") << "Clair" << "" << false << "";
         QTest::newRow("double click: selected term's page") << "" << "Astral Body" << true << "astral";
-        QTest::newRow("double click: no key, case kept") << " Ghost " << "" << true << "=Ghost";
+        QTest::newRow("double click: no such term") << " Ghost " << "" << true << "";
     }
     void display()
     {
         QFETCH(QString, typed);
         QFETCH(QString, selected);
         QFETCH(bool, doubleClick);
-        QFETCH(QString, address);
+        QFETCH(QString, page);
         Setup s;
         MDIIstrelle &m = open(0);
-        m.txtKey->setText(typed);
+        m.picLeft->txtKey->setText(typed);
         if (!selected.isEmpty())
             select(m, selected);
         if (doubleClick)
-            m.lstKeys_DblClick();
+            m.picLeft->lstKeys_DblClick();
         else
-            m.cmdDisplay->click();
-        const QString expected = address.startsWith('=') ? QUrl::fromUserInput(address.mid(1)).toString()
-                                                         : s.page(address);
-        QCOMPARE(form<frmIstrelleMain>().WB->LocationURL(), expected);
-        QVERIFY(s.fake.messages->shown.isEmpty());
+            m.picLeft->cmdDisplay->click();
+        frmIstrelleMain &w = form<frmIstrelleMain>();
+        QCOMPARE(w.WB->LocationURL(), page.isEmpty() ? s.home("psychic") : s.page(page));
+        QCOMPARE(w.WB->title(), page.isEmpty() ? QString("psychic home") : page);
+        QCOMPARE(s.fake.messages->texts(), page.isEmpty() ? QStringList{dictionary::kKeywordNotFound} : QStringList{});
         if (!selected.isEmpty())
-            QCOMPARE(m.txtKey->text(), selected);
+            QCOMPARE(m.picLeft->txtKey->text(), selected);
+    }
+
+    void doubleClickOnTheListOpensTheTerm()
+    {
+        Setup s;
+        MDIIstrelle &m = open(0);
+        m.show();
+        QTreeView *list = m.picLeft->lstKeys;
+        const QRect item = list->visualRect(list->model()->index(int(allPsychicKeys().indexOf("Seer's Stone")), 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+        QCOMPARE(m.picLeft->txtKey->text(), QString("Seer's Stone"));
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, item.center());
+        QCOMPARE(form<frmIstrelleMain>().WB->title(), QString("seer"));
     }
 
     void displayInTarotModeOpensFrmIstrelleMainInFront()
@@ -338,72 +390,179 @@ private slots:
         Setup s;
         MDIIstrelle &m = open(2);
         select(m, "The Star", true);
-        m.cmdDisplay->click();
+        m.picLeft->cmdDisplay->click();
         frmIstrelleMain &w = form<frmIstrelleMain>();
         QCOMPARE(w.WB->LocationURL(), s.page("star"));
         QCOMPARE(m.mdiArea->activeSubWindow()->widget(), static_cast<QWidget *>(&w));
-        QCOMPARE(form<frmKorvanthMain>().WB->LocationURL(), webpages::kSite);
-        QVERIFY(gIstrelleLookup.isEmpty());
+        QCOMPARE(form<frmKorvanthMain>().WB->LocationURL(), s.home("tarot"));
     }
 
     void displayOnAnEmptyListSaysNotFound()
     {
         Setup s;
         MDIIstrelle &m = open(0);
-        m.lstKeys->clear();
-        m.txtKey->setText("Aura");
-        m.cmdDisplay->click();
-        QCOMPARE(s.fake.messages->texts(), QStringList{dictionary::kKeywordNotFound});
-        QCOMPARE(form<frmIstrelleMain>().WB->LocationURL(), webpages::kSite);
+        m.picLeft->optWildCard->setChecked(true);
+        m.picLeft->txtKey->setText("zz");
+        m.picLeft->cmdSearch->click();   // lists nothing
+        m.picLeft->txtKey->setText("Aura");
+        m.picLeft->cmdDisplay->click();
+        QCOMPARE(s.fake.messages->texts(), (QStringList{dictionary::kKeywordNotFound, dictionary::kKeywordNotFound}));
+        QCOMPARE(form<frmIstrelleMain>().WB->LocationURL(), s.home("psychic"));
     }
 
-    void unreadableDictionarySearchesFindNothing()
+    // A dictionary file that cannot be read is told by name, never taken for
+    // a dictionary without the term.
+    void unreadableDictionaryIsNamed_data()
     {
-        Setup s(false);   // no tarot.dll
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("missing") << "missing";
+        QTest::newRow("not a database") << "text";
+        QTest::newRow("damaged in its middle") << "damaged";
+    }
+    void unreadableDictionaryIsNamed()
+    {
+        QFETCH(QString, damage);
+        Setup s(false);
+        const QString path = s.fake.temp.path() + "/tarot.dll";
+        if (damage == "text") {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("The Star, pages/star.html\n");
+        } else if (damage == "damaged") {
+            makeDictionary(s.fake.temp.path(), "tarot.dll", "tarot", manyRows(3000, "", 60));
+            damageMiddlePage(path);
+        }
         MDIIstrelle &m = open(2);
         QVERIFY(listed(m).isEmpty());
-        m.optWildCard->setChecked(true);
-        m.txtKey->setText("star");
-        m.cmdSearch->click();
-        QCOMPARE(s.fake.messages->texts(), QStringList{dictionary::kKeywordNotFound});
-        QVERIFY(!QFile::exists(s.fake.temp.path() + "/tarot.dll"));
+        for (QLineEdit *box = m.picLeft->txtKey; const QString &typed : {"Term", "Term 00001"}) {
+            box->setText(typed);
+            m.picLeft->cmdSearch->click();
+        }
+        m.picLeft->cmdDisplay->click();
+        QCOMPARE(s.fake.messages->shown.size(), 4);   // at load, two searches, Display
+        for (const fake::Message &message : s.fake.messages->shown) {
+            QVERIFY2(message.text.contains('"' + path + '"'), qPrintable(message.text));
+            QVERIFY(message.text.contains(damage == "missing" ? "missing" : "damaged"));
+            QCOMPARE(message.icon, platform::Icon::Critical);
+        }
+        QVERIFY(listed(m).isEmpty());
+        QCOMPARE(QFile::exists(path), damage != "missing");
     }
 
     void clickCopiesTheTermAndOptionsFocusTheBox()
     {
         Setup s;
         MDIIstrelle &m = open(0);
-        m.txtKey->setText("something");
+        SearchPanel *panel = m.picLeft;
+        panel->txtKey->setText("something");
         select(m, "Seer's Stone", true);
-        QCOMPARE(m.txtKey->text(), QString("Seer's Stone"));
+        QCOMPARE(panel->txtKey->text(), QString("Seer's Stone"));
         QCOMPARE(listed(m), allPsychicKeys());
         // Deleting the text refills the list with every term.
-        m.optExact->setChecked(true);
-        m.txtKey->setText("clair");
-        m.cmdSearch->click();
-        m.txtKey->clear();
+        panel->optExact->setChecked(true);
+        panel->txtKey->setText("clair");
+        panel->cmdSearch->click();
+        panel->txtKey->clear();
         QCOMPARE(listed(m), allPsychicKeys());
     }
 
-    void offlineWindowShowsTheNotice()
+    // Pages beside the program need no connection; web pages do.
+    void offline()
     {
         Setup s;
         s.fake.internet->online = false;
-        gIstrelleLookup = "pages/aura.html";
+        MDIIstrelle &m = open(0);
+        frmIstrelleMain &w = form<frmIstrelleMain>();
+        QVERIFY(!w.WB->isHidden());
+        QVERIFY(w.lblCaption->isHidden());
+        QCOMPARE(w.WB->title(), QString("psychic home"));
+        m.picLeft->txtKey->setText("a");
+        select(m, "Aura");
+        m.picLeft->cmdDisplay->click();
+        QCOMPARE(w.WB->title(), QString("aura"));
+        // The toolbar's Search page is on the web.
+        browsertoolbar::TB_ButtonClick(m.TBButtons.at(5));
+        QVERIFY(w.WB->isHidden());
+        QVERIFY(!w.lblCaption->isHidden());
+        QCOMPARE(w.lblCaption->text(), QString("You must be connected to the internet in order to use this software."));
+        QCOMPARE(w.WB->LocationURL(), s.page("aura"));
+        // A term's page brings the browser back.
+        select(m, "Clairvoyance");
+        m.picLeft->cmdDisplay->click();
+        QVERIFY(!w.WB->isHidden());
+        QVERIFY(w.lblCaption->isHidden());
+        QCOMPARE(w.WB->title(), QString("clair"));
+    }
+
+    void webLookupWaitsForAConnection()
+    {
+        Setup s;
+        s.fake.internet->online = false;
+        gIstrelleLookup = "https://www.example.org/aura";
         MDIIstrelle &m = open(0);
         frmIstrelleMain &w = form<frmIstrelleMain>();
         QVERIFY(w.WB->isHidden());
         QVERIFY(!w.lblCaption->isHidden());
-        QCOMPARE(w.lblCaption->text(), QString("You must be connected to the internet in order to use this software."));
-        QCOMPARE(gConnectedState, 0);
-        // The lookup waits for the next load while connected.
-        QCOMPARE(gIstrelleLookup, QString("pages/aura.html"));
+        QCOMPARE(gIstrelleLookup, QString("https://www.example.org/aura"));
         QVERIFY(w.WB->LocationURL().isEmpty());
         m.Unload();
         s.fake.internet->online = true;
         open(0);
-        QCOMPARE(form<frmIstrelleMain>().WB->LocationURL(), s.page("aura"));
+        QCOMPARE(form<frmIstrelleMain>().WB->LocationURL(), QString("https://www.example.org/aura"));
+        QVERIFY(!form<frmIstrelleMain>().WB->isHidden());
         QVERIFY(gIstrelleLookup.isEmpty());
+    }
+
+    // The browser opens the program's own pages and web pages, nothing else.
+    void browserOpensOnlyOwnAndWebPages_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("opened");   // "" = refused, the page stays
+        QTest::newRow("own page") << "pages/clair.html" << "=pages/clair.html";
+        QTest::newRow("own page by file address") << "@pages/clair.html" << "=pages/clair.html";
+        QTest::newRow("web page") << "https://www.example.org/tarot" << "https://www.example.org/tarot";
+        QTest::newRow("plain web page") << "http://www.example.org/" << "http://www.example.org/";
+        QTest::newRow("script") << "javascript:alert(1)" << "";
+        QTest::newRow("file outside the program") << "file:///etc/passwd" << "";
+        QTest::newRow("climbing out") << "../../etc/passwd" << "";
+        QTest::newRow("climbing out of a folder") << "pages/../../x.html" << "";
+        QTest::newRow("file address climbing out") << "@pages/../../x.html" << "";
+        QTest::newRow("other scheme") << "ftp://www.example.org/x.html" << "";
+        QTest::newRow("a typed word") << "Clair" << "";
+        QTest::newRow("data") << "data:text/html,<h1>x</h1>" << "";
+    }
+    void browserOpensOnlyOwnAndWebPages()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, opened);
+        Setup s;
+        open(0);
+        frmIstrelleMain &w = form<frmIstrelleMain>();
+        w.WB->Navigate("pages/aura.html");
+        if (address.startsWith('@'))
+            address = QUrl::fromLocalFile(s.fake.temp.path() + '/' + address.mid(1)).toString();
+        const Browser::Request request = w.WB->Navigate(address);
+        QCOMPARE(request, opened.isEmpty() ? Browser::Request::Refused : Browser::Request::Opened);
+        QCOMPARE(w.WB->LocationURL(), opened.isEmpty()         ? s.page("aura")
+                                      : opened.startsWith('=') ? s.file(opened.mid(1))
+                                                               : opened);
+    }
+
+    void toolbarShowsCaptionsUnderPictures()
+    {
+        Setup s;
+        MDIIstrelle &m = open(0);
+        m.show();
+        QStringList captions;
+        for (QAction *a : m.TBButtons) {
+            captions << a->text();
+            QVERIFY(!a->icon().isNull());
+            auto *button = qobject_cast<QToolButton *>(m.TB->widgetForAction(a));
+            QVERIFY(button);
+            QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+            QVERIFY(button->isVisible());
+        }
+        QCOMPARE(captions, (QStringList{"Back", "Forward", "Stop", "Refresh", "Home", "Search"}));
     }
 
     void toolbar_data()
@@ -412,7 +571,7 @@ private slots:
         QTest::addColumn<QString>("page");   // where frmIstrelleMain ends
         QTest::newRow("Back") << QStringList{"Back"} << "aura";
         QTest::newRow("Back, Forward") << QStringList{"Back", "Forward"} << "clair";
-        QTest::newRow("Home: the browser's own home page") << QStringList{"Home"} << "=home";
+        QTest::newRow("Home: the site's home page") << QStringList{"Home"} << "=home";
         QTest::newRow("Search: the browser's search page") << QStringList{"Search"} << "=search";
         QTest::newRow("Refresh and Stop stay") << QStringList{"Refresh", "Stop"} << "clair";
         QTest::newRow("key in another case does nothing") << QStringList{"back"} << "clair";
@@ -424,24 +583,24 @@ private slots:
         Setup s;
         MDIIstrelle &m = open(2);
         select(m, "Cups", true);   // a page in frmIstrelleMain, then two more
-        m.cmdDisplay->click();
+        m.picLeft->cmdDisplay->click();
         frmIstrelleMain &w = form<frmIstrelleMain>();
         w.WB->Navigate("pages/aura.html");
         w.WB->Navigate("pages/clair.html");
         for (const QString &key : keys) {
             QAction button(key);
             button.setData(key);
-            m.TB_ButtonClick(&button);
+            browsertoolbar::TB_ButtonClick(&button);
         }
-        const QString expected = page == "=home"     ? Browser::homePage()
+        const QString expected = page == "=home"     ? s.file("dictionary/index.html")
                                  : page == "=search" ? Browser::searchPage()
                                                      : s.page(page);
         QCOMPARE(w.WB->LocationURL(), expected);
-        if (page == "=home") {   // neither the site's root nor the first page shown
-            QVERIFY(w.WB->LocationURL() != webpages::kSite);
-            QVERIFY(w.WB->LocationURL() != s.page("cups"));
-        }
-        QCOMPARE(form<frmKorvanthMain>().WB->LocationURL(), webpages::kSite);
+        if (!page.startsWith('='))
+            QCOMPARE(w.WB->title(), page);
+        if (page == "=home")
+            QCOMPARE(w.WB->title(), QString("site home"));
+        QCOMPARE(form<frmKorvanthMain>().WB->LocationURL(), s.home("tarot"));
     }
 
     void toolbarLoadsTheResultWindowFirst()
@@ -451,7 +610,14 @@ private slots:
         QVERIFY(!isLoaded<frmIstrelleMain>());
         m.TBButtons.at(0)->trigger();   // "Back"
         QVERIFY(isLoaded<frmIstrelleMain>());
-        QCOMPARE(form<frmIstrelleMain>().WB->LocationURL(), webpages::kSite);
+        QCOMPARE(form<frmIstrelleMain>().WB->LocationURL(), s.home("tarot"));
+        // Another key loads nothing.
+        m.Unload();
+        open(2);
+        QAction other("Print");
+        other.setData("Print");
+        browsertoolbar::TB_ButtonClick(&other);
+        QVERIFY(!isLoaded<frmIstrelleMain>());
     }
 };
 

@@ -64,6 +64,47 @@ class TestPlatform : public QObject
 {
     Q_OBJECT
 private slots:
+    // A machine is connected when it has a route to the internet and names
+    // resolve; an interface that is merely up is not enough.
+    void internetCheck_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("route6");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<bool>("connected");
+        const QString header = "Iface\tDestination\tGateway\tFlags\tRefCnt\tUse\tMetric\tMask\tMTU\tWindow\tIRTT\n";
+        const QString local = header + "eth0\t000200C0\t00000000\t0001\t0\t0\t0\t00FFFFFF\t0\t0\t0\n";
+        const QString withDefault = local + "eth0\t00000000\t010200C0\t0003\t0\t0\t0\t00000000\t0\t0\t0\n";
+        const QString defaultDown = local + "eth0\t00000000\t010200C0\t0002\t0\t0\t0\t00000000\t0\t0\t0\n";
+        const QString v6Default = "00000000000000000000000000000000 00 00000000000000000000000000000000 00 "
+                                  "fd000000000000000000000000000001 00000400 00000002 00000000 00000003     eth0\n";
+        const QString v6Loopback = "00000000000000000000000000000000 00 00000000000000000000000000000000 00 "
+                                   "00000000000000000000000000000000 ffffffff 00000001 00000000 00200201       lo\n";
+        QTest::newRow("interface up, no route out") << local << "" << "localhost" << false;
+        QTest::newRow("default route that is down") << defaultDown << "" << "localhost" << false;
+        QTest::newRow("IPv6 default route of the loopback only") << local << v6Loopback << "localhost" << false;
+        QTest::newRow("route, but no name resolves") << withDefault << "" << "nothing.invalid" << false;
+        QTest::newRow("route and names") << withDefault << "" << "localhost" << true;
+        QTest::newRow("IPv6 route and names") << local << v6Default << "localhost" << true;
+    }
+    void internetCheck()
+    {
+        QFETCH(QString, route);
+        QFETCH(QString, route6);
+        QFETCH(QString, host);
+        QFETCH(bool, connected);
+        QTemporaryDir dir;
+        for (const auto &[name, text] : {std::pair{QString("route"), route}, std::pair{QString("ipv6_route"), route6}}) {
+            QFile f(dir.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(text.toUtf8());
+        }
+        platform::RouteAndNameCheck check(dir.filePath("route"), dir.filePath("ipv6_route"), host);
+        QCOMPARE(check.connected(), connected);
+        // Asked again at once, the answer is the one found.
+        QCOMPARE(check.connected(), connected);
+    }
+
     void seedsInTheSameSecondDiffer()
     {
         platform::MersenneRandom a, b;

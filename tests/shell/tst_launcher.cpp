@@ -191,17 +191,17 @@ private slots:
         m.show();
         const QSize frame = m.frameGeometry().size() - m.size();
         m.resize(twips::px(outerWidth) - frame.width(), twips::px(outerHeight) - frame.height());
-        const int before = m.lstKeys->height();
+        const int before = m.picLeft->lstKeys->height();
         m.MDIForm_Resize();
         QCOMPARE(m.frameGeometry().height(), twips::px(outerHeight));
         if (listHeight < 0)
-            QCOMPARE(m.lstKeys->height(), before);
+            QCOMPARE(m.picLeft->lstKeys->height(), before);
         else
-            QCOMPARE(m.lstKeys->height(), twips::px(listHeight));
-        QCOMPARE(m.cmdDisplay->y(), m.lstKeys->y() + m.lstKeys->height());
-        QCOMPARE(m.cmdDisplay->height(), twips::px(500));
-        QCOMPARE(m.txtKey->x(), 0);
-        QCOMPARE(m.lstKeys->width(), m.picLeft->width() - twips::px(50));
+            QCOMPARE(m.picLeft->lstKeys->height(), twips::px(listHeight));
+        QCOMPARE(m.picLeft->cmdDisplay->y(), m.picLeft->lstKeys->y() + m.picLeft->lstKeys->height());
+        QCOMPARE(m.picLeft->cmdDisplay->height(), twips::px(500));
+        QCOMPARE(m.picLeft->txtKey->x(), 0);
+        QCOMPARE(m.picLeft->lstKeys->width(), m.picLeft->width() - twips::px(50));
         // The Exit button's right edge stays 300 twips inside the window's.
         QCOMPARE(m.cmdExit->x() + m.cmdExit->width(), twips::px(outerWidth) - twips::px(300));
     }

@@ -1,0 +1,50 @@
+#pragma once
+// The page viewer behind a result window's browser.  The real one lives in a
+// module beside the program (orvellebrowser.so, Qt WebEngine) that is loaded
+// the first time a result window needs it, so the launcher, the tarot tool
+// and the ability test never load WebEngine.  Plain C++ on purpose: the
+// module links Qt alone and shares nothing with the program but this header.
+
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+
+class QWidget;
+
+class BrowserEngine
+{
+public:
+    // What the viewer tells its owner.  allow is asked before the viewer
+    // opens a page itself (a link the user clicked); false keeps the page.
+    struct Events {
+        std::function<bool(const QUrl &)> allow;
+        std::function<void(const QUrl &)> urlChanged;
+        std::function<void(const QString &)> titleChanged;
+        std::function<void(bool ok)> loadFinished;
+    };
+
+    virtual ~BrowserEngine() = default;
+
+    // The viewer's widget, a child of the parent it was made for.
+    virtual QWidget *widget() = 0;
+    virtual void setEvents(Events events) = 0;
+
+    virtual void load(const QUrl &url) = 0;
+    virtual void back() = 0;
+    virtual void forward() = 0;
+    virtual void reload() = 0;
+    virtual void stop() = 0;
+
+    virtual QUrl url() const = 0;
+    virtual QString title() const = 0;
+    // The text of the page shown, as the user reads it; delivered later.
+    virtual void readText(std::function<void(const QString &)> done) = 0;
+};
+
+// The module's entry points, looked up by name.
+#define ORVELLE_BROWSER_ABI 1
+using BrowserAbiFunction = int (*)();
+using BrowserCreateFunction = BrowserEngine *(*)(QWidget *parent);
+inline constexpr const char *kBrowserAbiSymbol = "orvelle_browser_abi";
+inline constexpr const char *kBrowserCreateSymbol = "orvelle_browser_create";

@@ -1,0 +1,24 @@
+#pragma once
+// The dictionaries' site: pages kept in the program folder under
+// dictionary/, addressed by their path relative to that folder (the Link of
+// a term).  dictionary/index.html is the site's home page and
+// dictionary/<table>/index.html the home page of one dictionary.
+
+#include "dictionary/DictionaryDatabase.h"
+
+#include <QString>
+
+namespace sitepages {
+
+inline const QString kSiteHome = QStringLiteral("dictionary/index.html");
+
+// The home page of a dictionary: what it holds and its terms from A to Z.
+QString homePage(const DictionarySource &source);
+// The home page of the dictionary that is open, else the site's.
+QString currentHomePage();
+
+// Whether a link names a page of the site: a relative path of plain names
+// ending in ".html", no scheme, no "..", nothing hidden.
+bool isPageKey(const QString &link);
+
+} // namespace sitepages

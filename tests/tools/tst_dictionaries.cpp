@@ -1,0 +1,131 @@
+// The dictionaries' generator: term files read from a folder per
+// dictionary, a page per term with the sections it has and links to its
+// related terms, a home page per dictionary, and refusals of broken files.
+#include "FakePlatform.h"
+#include "dictionary/DictionaryDatabase.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QString generator()
+{
+    return QDir::cleanPath(FakePlatform::builtProgramFolder() + "/../tools/makedictionaries/makedictionaries");
+}
+
+void write(const QString &path, const QString &text)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(path));
+    f.write(text.toUtf8());
+}
+
+QString read(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+struct Run {
+    int exitCode;
+    QString errors;
+};
+
+Run generate(const QString &out, const QString &source)
+{
+    QProcess p;
+    p.start(generator(), {out, source});
+    p.waitForFinished(60000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromLocal8Bit(p.readAllStandardError())};
+}
+
+const QString kTarot = "@ The Fool\nwhat: The first trump. It stands for beginnings.\n";
+
+} // namespace
+
+class TestDictionaries : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        if (!QFile::exists(generator()))
+            QSKIP("the generator is not built beside the program folder");
+    }
+
+    void termFilesBecomePages()
+    {
+        QTemporaryDir dir;
+        const QString source = dir.filePath("source"), out = dir.filePath("program");
+        write(source + "/psychic/b.txt",
+              "# a comment\n"
+              "@ Chakra\n"
+              "what: An energy centre. Seven are counted along the spine.\n"
+              "see: Aura\n");
+        write(source + "/psychic/a.txt",
+              "@ Aura\n"
+              "what: A field of light. It surrounds the living.\n"
+              "origin: Greek for breeze. Theosophy made it a field of colour.\n"
+              "use: Readers describe its colours. Healers look for dull patches.\n"
+              "see: Chakra; Nowhere Term\n");
+        write(source + "/tarot/a.txt", kTarot);
+        const Run run = generate(out, source);
+        QCOMPARE(run.exitCode, 0);
+        // An unknown related term is a warning, not a failure.
+        QVERIFY2(run.errors.contains("warning") && run.errors.contains("Nowhere Term"), qPrintable(run.errors));
+
+        const KeyColumn keys = readKeys(out + "/psychic.dll", "psychic");
+        QCOMPARE(keys.keys, (QStringList{"Aura", "Chakra"}));
+        QCOMPARE(findLink(out + "/psychic.dll", "psychic", "aura").link, std::optional<QString>("dictionary/psychic/aura.html"));
+
+        const QString aura = read(out + "/dictionary/psychic/aura.html");
+        for (const char *section : {"What it is", "Where it comes from", "How a reader uses it", "Related terms"})
+            QVERIFY2(aura.contains(QString("<h2>%1</h2>").arg(section)), section);
+        QVERIFY(aura.contains("<a href=\"chakra.html\">Chakra</a>"));
+        QVERIFY(!aura.contains("Nowhere"));
+        QVERIFY(aura.contains("<title>Aura - Zeph Istrelle</title>"));
+        // Only the sections a term has.
+        const QString chakra = read(out + "/dictionary/psychic/chakra.html");
+        QVERIFY(chakra.contains("<h2>What it is</h2>"));
+        QVERIFY(!chakra.contains("Where it comes from"));
+        QVERIFY(chakra.contains("<a href=\"aura.html\">Aura</a>"));
+
+        const QString home = read(out + "/dictionary/psychic/index.html");
+        QVERIFY(home.contains("<b>2 terms</b>"));
+        QVERIFY(home.contains("href=\"aura.html\"") && home.contains("href=\"chakra.html\""));
+        QVERIFY(read(out + "/dictionary/index.html").contains("href=\"tarot/index.html\""));
+        QCOMPARE(readKeys(out + "/tarot.dll", "tarot").keys, QStringList{"The Fool"});
+    }
+
+    void brokenTermFilesFailTheBuild_data()
+    {
+        QTest::addColumn<QString>("psychic");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no what: line") << "@ Aura\norigin: Greek. For breeze.\n" << "Aura has no what: line";
+        QTest::newRow("a term twice") << "@ Aura\nwhat: A. B.\n\n@ AURA\nwhat: C. D.\n" << "already defined";
+        QTest::newRow("a field outside a term") << "what: Stray. Line.\n" << "outside a term";
+        QTest::newRow("an unknown field") << "@ Aura\nwhat: A. B.\ncolour: blue\n" << "expected";
+    }
+    void brokenTermFilesFailTheBuild()
+    {
+        QFETCH(QString, psychic);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        write(dir.filePath("source/psychic/a.txt"), psychic);
+        write(dir.filePath("source/tarot/a.txt"), kTarot);
+        const Run run = generate(dir.filePath("program"), dir.filePath("source"));
+        QVERIFY(run.exitCode != 0);
+        QVERIFY2(run.errors.contains(message), qPrintable(run.errors));
+        QVERIFY2(run.errors.contains("a.txt:"), qPrintable(run.errors));
+        QVERIFY(!QFile::exists(dir.filePath("program/psychic.dll")));
+    }
+};
+
+QTEST_MAIN(TestDictionaries)
+#include "tst_dictionaries.moc"
