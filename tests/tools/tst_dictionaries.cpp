@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -124,6 +125,59 @@ private slots:
         QVERIFY2(run.errors.contains(message), qPrintable(run.errors));
         QVERIFY2(run.errors.contains("a.txt:"), qPrintable(run.errors));
         QVERIFY(!QFile::exists(dir.filePath("program/psychic.dll")));
+    }
+
+    // The dictionaries the program ships: each holds at least 300 terms, and
+    // every term's page explains it in all four sections and links at least
+    // two related terms whose pages exist.
+    void shippedDictionaries_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::newRow("psychic") << "psychic";
+        QTest::newRow("tarot") << "tarot";
+    }
+    void shippedDictionaries()
+    {
+        QFETCH(QString, table);
+        const QString program = FakePlatform::builtProgramFolder();
+        const KeyColumn keys = readKeys(program + "/" + table + ".dll", table);
+        QCOMPARE(keys.status, DictionaryStatus::Ok);
+        QVERIFY2(keys.keys.size() >= 300, qPrintable(QString::number(keys.keys.size())));
+        static const QRegularExpression related(QStringLiteral("<li><a href=\"([a-z0-9-]+\\.html)\">"));
+        for (const QString &key : keys.keys) {
+            const std::optional<QString> link = findLink(program + "/" + table + ".dll", table, key).link;
+            QVERIFY2(link, qPrintable(key));
+            const QString page = read(program + "/" + *link);
+            for (const char *section : {"What it is", "Where it comes from", "How a reader uses it", "Related terms"})
+                QVERIFY2(page.contains(QString("<h2>%1</h2>").arg(section)), qPrintable(key + ": " + section));
+            int links = 0;
+            for (const QRegularExpressionMatch &m : related.globalMatch(page)) {
+                QVERIFY2(QFile::exists(QFileInfo(program + "/" + *link).dir().filePath(m.captured(1))),
+                         qPrintable(key + " -> " + m.captured(1)));
+                ++links;
+            }
+            QVERIFY2(links >= 2, qPrintable(key));
+        }
+    }
+
+    // The tarot pages number the Major Arcana as tradition does, each deck its own way.
+    void tarotPagesNumberTheTrumps_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("The Fool") << "the-fool" << "card 0 of the Major Arcana";
+        QTest::newRow("The Magician") << "the-magician" << "card I of the Major Arcana";
+        QTest::newRow("Death") << "death" << "card XIII of the Major Arcana";
+        QTest::newRow("Strength") << "strength" << "card VIII of the Major Arcana in the Rider Waite deck and card XI in the Marseilles deck";
+        QTest::newRow("Justice") << "justice" << "card XI of the Major Arcana in the Rider Waite deck and card VIII in the Marseilles deck";
+        QTest::newRow("The World") << "the-world" << "card XXI";
+    }
+    void tarotPagesNumberTheTrumps()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, text);
+        const QString html = read(FakePlatform::builtProgramFolder() + "/dictionary/tarot/" + page + ".html");
+        QVERIFY2(html.contains(text), qPrintable(page));
     }
 };
 
