@@ -1,5 +1,12 @@
 #include "platform/RealPlatform.h"
 
+#include <netdb.h>
+#include <sys/socket.h>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -10,7 +17,6 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QFile>
-#include <QHostInfo>
 #include <QPointer>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -307,16 +313,35 @@ bool RouteAndNameCheck::hasDefaultRoute() const
 
 bool RouteAndNameCheck::resolves() const
 {
-    // Looked up beside the window, which keeps painting meanwhile.
-    bool found = false;
+    // Looked up on a thread of its own while the window keeps painting.  The
+    // answer lives in shared state: a lookup that outlasts the wait finishes
+    // on its own and nobody reads it.
+    struct Lookup {
+        std::atomic<bool> done{false};
+        std::atomic<bool> found{false};
+    };
+    auto lookup = std::make_shared<Lookup>();
     QEventLoop wait;
-    QTimer::singleShot(3000, &wait, &QEventLoop::quit);
-    QHostInfo::lookupHost(m_host, &wait, [&](const QHostInfo &info) {
-        found = info.error() == QHostInfo::NoError && !info.addresses().isEmpty();
-        wait.quit();
+    std::thread([lookup, host = m_host.toUtf8()] {
+        addrinfo hints{};
+        hints.ai_socktype = SOCK_STREAM;
+        addrinfo *result = nullptr;
+        const bool found = getaddrinfo(host.constData(), nullptr, &hints, &result) == 0 && result;
+        if (result)
+            freeaddrinfo(result);
+        lookup->found = found;
+        lookup->done = true;
+    }).detach();
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &wait, [&wait, lookup] {
+        if (lookup->done)
+            wait.quit();
     });
-    wait.exec(QEventLoop::ExcludeUserInputEvents);
-    return found;
+    poll.start(10);
+    QTimer::singleShot(3000, &wait, &QEventLoop::quit);
+    if (!lookup->done)
+        wait.exec(QEventLoop::ExcludeUserInputEvents);
+    return lookup->done && lookup->found;
 }
 
 bool RouteAndNameCheck::connected()
