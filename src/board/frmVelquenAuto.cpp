@@ -366,9 +366,8 @@ void frmVelquenAuto::finishText()
 {
     // The header written at the start stays in view during the deal; the
     // finished text is written whole, header and all, in one edit.
-    QTextEdit &rtb = readingPanel();
-    WriteWholeReading(rtb, gSpreadName, gDealtCards, gReversedCards);
-    ReadingPanel(rtb).moveCaretToStart();
+    WriteWholeReading(readingPanel(), gSpreadName, gDealtCards, gReversedCards,
+                      WholeReadingCaret::AtStart);
 }
 
 // ---- the replay of a saved reading -----------------------------------------------
@@ -391,7 +390,8 @@ void frmVelquenAuto::replaySaved(int no)
     gSpreadIndex = *spread;
     gManualMode = kFalse;
 
-    WriteWholeReading(readingPanel(), gSavedSpreadName, gDealtCards, gReversedCards);
+    WriteWholeReading(readingPanel(), gSavedSpreadName, gDealtCards, gReversedCards,
+                      WholeReadingCaret::AfterText);
 
     for (int i = 0; i < no; ++i) {
         placeBox(*spread, i);

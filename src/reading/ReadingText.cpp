@@ -4,6 +4,7 @@
 #include "reading/SpreadCatalogue.h"
 #include "shell/WebPages.h"
 
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -11,40 +12,69 @@
 
 using readingtext::kLineBreak;
 
+ReadingPanel::ReadingPanel(QTextEdit &rtbDisp1) : m_edit(rtbDisp1)
+{
+    takeCaret();
+}
+
+ReadingPanel::~ReadingPanel()
+{
+    m_edit.setCurrentCharFormat(m_format);
+}
+
+void ReadingPanel::takeCaret()
+{
+    m_caret = m_edit.textCursor();
+    m_format = m_edit.currentCharFormat();
+}
+
 void ReadingPanel::clear()
 {
     m_edit.setPlainText(QString());
+    takeCaret();
 }
 
 void ReadingPanel::moveCaretToEnd()
 {
     m_edit.moveCursor(QTextCursor::End);
+    takeCaret();
 }
 
 void ReadingPanel::moveCaretToStart()
 {
-    m_edit.moveCursor(QTextCursor::Start);
-    m_edit.ensureCursorVisible();
+    // A new caret at the start rather than a move from where it stands: a
+    // move starts from the caret's line, which lays out the whole document
+    // when the caret stands at the end of a long reading.
+    m_edit.setTextCursor(QTextCursor(m_edit.document()));
+    takeCaret();
 }
 
 void ReadingPanel::setBold(bool on)
 {
-    m_edit.setFontWeight(on ? QFont::Bold : QFont::Normal);
+    m_format.setFontWeight(on ? QFont::Bold : QFont::Normal);
 }
 
 void ReadingPanel::setUnderline(bool on)
 {
-    m_edit.setFontUnderline(on);
+    m_format.setFontUnderline(on);
+}
+
+void ReadingPanel::align(Qt::Alignment alignment)
+{
+    // The paragraphs a line break opens take the caret's paragraph format.
+    QTextBlockFormat format;
+    format.setAlignment(alignment);
+    m_caret.mergeBlockFormat(format);
 }
 
 void ReadingPanel::alignCentre()
 {
-    m_edit.setAlignment(Qt::AlignHCenter);
+    align(Qt::AlignHCenter);
 }
 
 void ReadingPanel::alignLeft()
 {
-    m_edit.setAlignment(Qt::AlignLeft);
+    align(Qt::AlignLeft);
 }
 
 // A carriage return and line feed is one paragraph break in the document.
@@ -56,12 +86,7 @@ static QString documentText(const QString &piece)
 
 void ReadingPanel::insert(const QString &piece)
 {
-    // A copy of the caret inserts; the panel's own caret, standing at the
-    // same place, moves on past the text by itself.  Handing the copy back
-    // would lay the document out again to bring the caret into view, once
-    // for every piece.
-    QTextCursor caret = m_edit.textCursor();
-    caret.insertText(documentText(piece), m_edit.currentCharFormat());
+    m_caret.insertText(documentText(piece), m_format);
 }
 
 void ReadingPanel::insertBold(const QString &piece)
@@ -80,14 +105,14 @@ void ReadingPanel::insertUnderlined(const QString &piece)
 
 void ReadingPanel::insertRuleLine(const QString &piece)
 {
-    const int start = m_edit.textCursor().selectionStart();
+    const int start = m_caret.selectionStart();
     const int spaces = int(documentText(piece).indexOf(QLatin1Char(' ')));
     insertUnderlined(piece);
     if (spaces < 0)
         return;
     // Only the spaces' paragraph: the paragraphs its line breaks opened were
     // made before the mark and do not inherit it.
-    QTextCursor rule(m_edit.document()->findBlock(start + spaces));
+    QTextCursor rule(m_caret.document()->findBlock(start + spaces));
     QTextBlockFormat ruler;
     ruler.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth,
                       QTextLength(QTextLength::PercentageLength, 100));
@@ -134,15 +159,12 @@ private:
     QTextCursor m_cursor;
 };
 
-} // namespace
+// The writers below, on one panel writer, so that a whole reading is
+// written by one caret.
 
-void WriteSpreadHeader(QTextEdit &rtbDisp1, const QString &spreadName)
+void writeSpreadHeader(ReadingPanel &panel, const QString &spreadName)
 {
     using namespace readingtext;
-    EditBlock edit(rtbDisp1);
-    ReadingPanel panel(rtbDisp1);
-    panel.moveCaretToEnd();
-
     panel.insertBold(bannerLine() + kLineBreak + kLineBreak);
 
     panel.setBold(true);
@@ -169,16 +191,7 @@ void WriteSpreadHeader(QTextEdit &rtbDisp1, const QString &spreadName)
     panel.insertRuleLine(ruleSpaces() + kLineBreak + kLineBreak);
 }
 
-void WriteWholeReading(QTextEdit &rtbDisp1, const QString &spreadName, const CardArray &cards,
-                       const CardArray &reversed)
-{
-    EditBlock edit(rtbDisp1);
-    rtbDisp1.document()->clear();
-    WriteSpreadHeader(rtbDisp1, spreadName);
-    WriteReading(rtbDisp1, cards, reversed);
-}
-
-void WritePositionInfo(QTextEdit &rtbDisp1, int position)
+void writePositionInfo(ReadingPanel &panel, int position)
 {
     const SpreadEntry *spread = SpreadCatalogue::byName(gReportSpreadName);
     if (!spread)
@@ -186,12 +199,11 @@ void WritePositionInfo(QTextEdit &rtbDisp1, int position)
     const auto text = SpreadCatalogue::position(*spread, position);
     if (!text)
         return;
-    ReadingPanel panel(rtbDisp1);
     panel.insertBold(text->heading);
     panel.insert(spread->meaningOnHeadingLine ? text->meaning : kLineBreak + text->meaning);
 }
 
-void WriteReading(QTextEdit &rtbDisp1, const CardArray &cards, const CardArray &reversed)
+void writeReading(ReadingPanel &panel, const CardArray &cards, const CardArray &reversed)
 {
     using namespace readingtext;
     gReportSpreadName = gSpreadName;
@@ -203,13 +215,11 @@ void WriteReading(QTextEdit &rtbDisp1, const CardArray &cards, const CardArray &
         return;
     const int last = LastDealtPosition(cards);
 
-    EditBlock edit(rtbDisp1);
-    ReadingPanel panel(rtbDisp1);
     for (int i = 0; i <= last; ++i) {
         const qint32 card = cards.at(i);
         if (const auto entry = CardCatalogue::entry(card)) {
             const bool isReversed = ArrayContains(card, reversed);
-            WritePositionInfo(rtbDisp1, i);
+            writePositionInfo(panel, i);
             panel.insertBold(kLineBreak + kLineBreak
                              + (isReversed ? entry->reversedHeading : entry->name));
             panel.insert(kLineBreak + (isReversed ? entry->reversed : entry->upright));
@@ -217,4 +227,56 @@ void WriteReading(QTextEdit &rtbDisp1, const CardArray &cards, const CardArray &
         panel.insertRuleLine(kLineBreak + ruleSpaces() + kLineBreak);
     }
     panel.insertBold(kLineBreak + closingText() + kLineBreak);
+}
+
+} // namespace
+
+void WriteSpreadHeader(QTextEdit &rtbDisp1, const QString &spreadName)
+{
+    EditBlock edit(rtbDisp1);
+    ReadingPanel panel(rtbDisp1);
+    panel.moveCaretToEnd();
+    writeSpreadHeader(panel, spreadName);
+}
+
+void WriteWholeReading(QTextEdit &rtbDisp1, const QString &spreadName, const CardArray &cards,
+                       const CardArray &reversed, WholeReadingCaret caret)
+{
+    rtbDisp1.document()->clear();
+    // A reading is taller than the panel: its scroll bar stands before the
+    // text goes in, so the text is laid out once, at the width it keeps,
+    // rather than again when the bar appears and narrows the panel.  The
+    // panel's own policy then decides whether the bar stays.
+    const Qt::ScrollBarPolicy bar = rtbDisp1.verticalScrollBarPolicy();
+    rtbDisp1.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    {
+        EditBlock edit(rtbDisp1);
+        ReadingPanel panel(rtbDisp1);
+        if (caret == WholeReadingCaret::AtStart) {
+            // The panel's caret stays at the start while the text goes in
+            // after it: moved back from the end, it would lay the whole
+            // document out to find where it stood.
+            QTextCursor start = rtbDisp1.textCursor();
+            start.setKeepPositionOnInsert(true);
+            rtbDisp1.setTextCursor(start);
+        }
+        writeSpreadHeader(panel, spreadName);
+        writeReading(panel, cards, reversed);
+    }
+    if (caret == WholeReadingCaret::AtStart)
+        ReadingPanel(rtbDisp1).moveCaretToStart();
+    rtbDisp1.setVerticalScrollBarPolicy(bar);
+}
+
+void WritePositionInfo(QTextEdit &rtbDisp1, int position)
+{
+    ReadingPanel panel(rtbDisp1);
+    writePositionInfo(panel, position);
+}
+
+void WriteReading(QTextEdit &rtbDisp1, const CardArray &cards, const CardArray &reversed)
+{
+    EditBlock edit(rtbDisp1);
+    ReadingPanel panel(rtbDisp1);
+    writeReading(panel, cards, reversed);
 }

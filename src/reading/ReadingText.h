@@ -12,14 +12,24 @@
 #include "reading/ReadingState.h"
 
 #include <QString>
+#include <QTextCharFormat>
+#include <QTextCursor>
 
 class QTextEdit;
 
 // The operations the reading writers use on the panel, all at its caret.
+// The writer works on a copy of the caret with formats of its own: the
+// QTextEdit's format calls would each bring the caret into view or lay the
+// document out again, once for every piece.  The panel's own caret, standing
+// at the same place, moves on past the text by itself; it takes the writer's
+// last format when the writer ends, so typing on continues as the text does.
 class ReadingPanel
 {
 public:
-    explicit ReadingPanel(QTextEdit &rtbDisp1) : m_edit(rtbDisp1) {}
+    explicit ReadingPanel(QTextEdit &rtbDisp1);
+    ~ReadingPanel();
+    ReadingPanel(const ReadingPanel &) = delete;
+    ReadingPanel &operator=(const ReadingPanel &) = delete;
 
     // Empties the panel (its whole text set to the empty string).
     void clear();
@@ -46,7 +56,12 @@ public:
     void insertRuleLine(const QString &piece);
 
 private:
+    void takeCaret();
+    void align(Qt::Alignment alignment);
+
     QTextEdit &m_edit;
+    QTextCursor m_caret;
+    QTextCharFormat m_format;
 };
 
 namespace readingtext {
@@ -78,9 +93,12 @@ void WritePositionInfo(QTextEdit &rtbDisp1, int position);
 // gSpreadName is empty.  A `cards` without bounds writes nothing.
 void WriteReading(QTextEdit &rtbDisp1, const CardArray &cards, const CardArray &reversed);
 
+// Where the panel's caret stands after the whole reading is written: after
+// the text, as the writing leaves it, or back at the start, in view.
+enum class WholeReadingCaret { AfterText, AtStart };
+
 // The whole reading text in one edit: the panel emptied, the spread header,
-// then the body, as the three steps above write them.  The panel lays the
-// new text out as a new document, the part in view first, instead of
-// laying out again what it held.
+// then the body, as the three steps above write them, laid out once when
+// the edit ends.
 void WriteWholeReading(QTextEdit &rtbDisp1, const QString &spreadName, const CardArray &cards,
-                       const CardArray &reversed);
+                       const CardArray &reversed, WholeReadingCaret caret);
