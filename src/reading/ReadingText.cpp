@@ -229,6 +229,20 @@ void writeReading(ReadingPanel &panel, const CardArray &cards, const CardArray &
     panel.insertBold(kLineBreak + closingText() + kLineBreak);
 }
 
+// While held, the panel's caret stays where it stands as text goes in there.
+// The whole reading leaves it at the start this way: moved back from the end
+// instead, it would have the whole document laid out to find where it stood.
+// Let go, it moves on past inserted text again and takes the format of the
+// text at its place, as a caret put there does.
+void holdCaret(QTextEdit &edit, bool hold)
+{
+    QTextCursor caret = edit.textCursor();
+    caret.setKeepPositionOnInsert(hold);
+    if (!hold)
+        caret.setPosition(caret.position());
+    edit.setTextCursor(caret);
+}
+
 } // namespace
 
 void WriteSpreadHeader(QTextEdit &rtbDisp1, const QString &spreadName)
@@ -242,29 +256,26 @@ void WriteSpreadHeader(QTextEdit &rtbDisp1, const QString &spreadName)
 void WriteWholeReading(QTextEdit &rtbDisp1, const QString &spreadName, const CardArray &cards,
                        const CardArray &reversed, WholeReadingCaret caret)
 {
-    rtbDisp1.document()->clear();
-    // A reading is taller than the panel: its scroll bar stands before the
-    // text goes in, so the text is laid out once, at the width it keeps,
-    // rather than again when the bar appears and narrows the panel.  The
-    // panel's own policy then decides whether the bar stays.
     const Qt::ScrollBarPolicy bar = rtbDisp1.verticalScrollBarPolicy();
-    rtbDisp1.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     {
+        // The emptied document and everything written after it form one
+        // change from its start to its end, which the panel lays out as a
+        // new document: the part in view at once, the rest a moment later.
         EditBlock edit(rtbDisp1);
+        rtbDisp1.document()->clear();
+        // A reading is taller than the panel: its scroll bar stands before
+        // the text is laid out, so the text is laid out at the width it
+        // keeps rather than again when the bar appears and narrows the panel.
+        rtbDisp1.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         ReadingPanel panel(rtbDisp1);
-        if (caret == WholeReadingCaret::AtStart) {
-            // The panel's caret stays at the start while the text goes in
-            // after it: moved back from the end, it would lay the whole
-            // document out to find where it stood.
-            QTextCursor start = rtbDisp1.textCursor();
-            start.setKeepPositionOnInsert(true);
-            rtbDisp1.setTextCursor(start);
-        }
+        if (caret == WholeReadingCaret::AtStart)
+            holdCaret(rtbDisp1, true);
         writeSpreadHeader(panel, spreadName);
         writeReading(panel, cards, reversed);
     }
     if (caret == WholeReadingCaret::AtStart)
-        ReadingPanel(rtbDisp1).moveCaretToStart();
+        holdCaret(rtbDisp1, false);
+    // The panel's own policy decides whether the bar stays.
     rtbDisp1.setVerticalScrollBarPolicy(bar);
 }
 

@@ -98,7 +98,8 @@ void WriteReading(QTextEdit &rtbDisp1, const CardArray &cards, const CardArray &
 enum class WholeReadingCaret { AfterText, AtStart };
 
 // The whole reading text in one edit: the panel emptied, the spread header,
-// then the body, as the three steps above write them, laid out once when
-// the edit ends.
+// then the body, as the three steps above write them.  The panel lays the
+// new text out as a new document, the part in view first, at the width it
+// keeps with its scroll bar.
 void WriteWholeReading(QTextEdit &rtbDisp1, const QString &spreadName, const CardArray &cards,
                        const CardArray &reversed, WholeReadingCaret caret);
