@@ -229,20 +229,6 @@ void writeReading(ReadingPanel &panel, const CardArray &cards, const CardArray &
     panel.insertBold(kLineBreak + closingText() + kLineBreak);
 }
 
-// While held, the panel's caret stays where it stands as text goes in there.
-// The whole reading leaves it at the start this way: moved back from the end
-// instead, it would have the whole document laid out to find where it stood.
-// Let go, it moves on past inserted text again and takes the format of the
-// text at its place, as a caret put there does.
-void holdCaret(QTextEdit &edit, bool hold)
-{
-    QTextCursor caret = edit.textCursor();
-    caret.setKeepPositionOnInsert(hold);
-    if (!hold)
-        caret.setPosition(caret.position());
-    edit.setTextCursor(caret);
-}
-
 } // namespace
 
 void WriteSpreadHeader(QTextEdit &rtbDisp1, const QString &spreadName)
@@ -267,14 +253,17 @@ void WriteWholeReading(QTextEdit &rtbDisp1, const QString &spreadName, const Car
         // the text is laid out, so the text is laid out at the width it
         // keeps rather than again when the bar appears and narrows the panel.
         rtbDisp1.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        ReadingPanel panel(rtbDisp1);
+        {
+            ReadingPanel panel(rtbDisp1);
+            writeSpreadHeader(panel, spreadName);
+            writeReading(panel, cards, reversed);
+        }
+        // Back at the start before the text is laid out: moved from the end
+        // afterwards, the caret would have the whole reading laid out to
+        // find where it stood.
         if (caret == WholeReadingCaret::AtStart)
-            holdCaret(rtbDisp1, true);
-        writeSpreadHeader(panel, spreadName);
-        writeReading(panel, cards, reversed);
+            ReadingPanel(rtbDisp1).moveCaretToStart();
     }
-    if (caret == WholeReadingCaret::AtStart)
-        holdCaret(rtbDisp1, false);
     // The panel's own policy decides whether the bar stays.
     rtbDisp1.setVerticalScrollBarPolicy(bar);
 }
