@@ -3,6 +3,7 @@
 #include "reading/ReadingText.h"
 #include "reading/SpreadCatalogue.h"
 
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -233,6 +234,54 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("\n\nThree of Swords - Reversed\nSkillful work is neglected")));
         QVERIFY(!text.contains(QStringLiteral("Three of Pentacles - Reversed")));
         QCOMPARE(text.count(QString(512, ' ')), 12);  // two in the header, one per position
+    }
+
+    // The whole reading in one edit, as a deal or a replay ends: the same
+    // text as the three steps, on a shown panel whose scroll bar comes and
+    // goes by the text's height, the caret where the caller asks.
+    void wholeReading_data()
+    {
+        QTest::addColumn<int>("panelHeight");
+        QTest::addColumn<WholeReadingCaret>("caret");
+        QTest::addColumn<bool>("barShown");
+        QTest::newRow("deal, taller than the panel") << 300 << WholeReadingCaret::AtStart << true;
+        QTest::newRow("replay, taller than the panel") << 300 << WholeReadingCaret::AfterText << true;
+        QTest::newRow("deal, panel taller than the text") << 20000 << WholeReadingCaret::AtStart << false;
+    }
+    void wholeReading()
+    {
+        QFETCH(int, panelHeight);
+        QFETCH(WholeReadingCaret, caret);
+        QFETCH(bool, barShown);
+        gSpreadName = QStringLiteral("Three Cards");
+        gManualMode = kFalse;
+        const CardArray cards = CardArray::of({3, 44, 70, 0});
+        const CardArray reversed = CardArray::of({44});
+        QTextEdit threeSteps;
+        WriteSpreadHeader(threeSteps, gSpreadName);
+        WriteReading(threeSteps, cards, reversed);
+
+        panel->resize(250, panelHeight);
+        panel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(panel));
+        panel->setPlainText(QStringLiteral("an earlier reading"));
+        WriteWholeReading(*panel, gSpreadName, cards, reversed, caret);
+        QCOMPARE(shown(), markup(*threeSteps.document()));
+
+        const QTextCursor at = panel->textCursor();
+        QVERIFY(!at.hasSelection());
+        if (caret == WholeReadingCaret::AtStart) {
+            QCOMPARE(at.position(), 0);
+            QCOMPARE(panel->verticalScrollBar()->value(), 0);
+        } else {
+            QVERIFY(at.atEnd());
+        }
+        // Typing on is plain after the text, bold at the start like the banner.
+        QCOMPARE(panel->fontWeight() >= QFont::Bold, caret == WholeReadingCaret::AtStart);
+        QVERIFY(!panel->fontUnderline());
+
+        QCOMPARE(panel->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+        QTRY_COMPARE(panel->verticalScrollBar()->isVisible(), barShown);
     }
 
     // How many positions are written: the array's shape alone decides.
