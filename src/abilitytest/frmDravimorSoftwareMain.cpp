@@ -4,6 +4,7 @@
 #include "abilitytest/modDravimorSoftware.h"
 #include "platform/Platform.h"
 #include "platform/Twips.h"
+#include "shell/HelpMenu.h"
 #include "shell/BrandTexts.h"
 #include "shell/Icons.h"
 #include "shell/UpdateReminder.h"
@@ -164,9 +165,7 @@ frmDravimorSoftwareMain::frmDravimorSoftwareMain()
     mnuCheckUpdate = mnuHelp->addAction(QStringLiteral("Check For Update"), this, [] { GoToDownloadWebPage(); });
     mnuHelp->addSeparator();
     mnusoft = mnuHelp->addAction(QStringLiteral("About Software"), this, [] { form<frmAbout>().ShowModal(); });
-    mnuMakeMoney = bar->addAction(QStringLiteral("Make Money &Online"));
-    mnuMakeMoney->setVisible(false);   // never offered
-    connect(mnuMakeMoney, &QAction::triggered, this, [] { GoToFullBrandPage(); });
+    mnuMakeMoney = makeMoneyItem(this, bar);
 
     const QVector<QAction *> scenarioItems = {mnuTarot, mnuSunsigns, mnuNumbers};
     const QVector<QAction *> skillItems = {mnuSkill0, mnuSkill1, mnuSkill2};

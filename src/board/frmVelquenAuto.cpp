@@ -125,9 +125,7 @@ void frmVelquenAuto::installMenus()
     mnuVisitOnline = help.visit;
     mnuUpdate = help.update;
     mnuAbout = help.about;
-    mnuMakeMoney = new QAction(QStringLiteral("Make Money &Online"), this);
-    mnuMakeMoney->setVisible(false);   // never offered
-    connect(mnuMakeMoney, &QAction::triggered, this, [] { GoToFullBrandPage(); });
+    mnuMakeMoney = makeMoneyItem(this);
 }
 
 void frmVelquenAuto::showMenusInMainWindow(bool boardActive)

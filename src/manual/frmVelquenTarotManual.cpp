@@ -199,9 +199,7 @@ frmVelquenTarotManual::frmVelquenTarotManual()
     mnuVisit = help.visit;
     mnuUpdate = help.update;
     mnuAbout = help.about;
-    mnuMakeMoney = bar->addAction(QStringLiteral("Make Money &Online"));
-    mnuMakeMoney->setVisible(false);   // never offered
-    connect(mnuMakeMoney, &QAction::triggered, this, [] { GoToFullBrandPage(); });
+    mnuMakeMoney = makeMoneyItem(this, bar);
 
     setClientSizeTw(7560, 6390);
     centreOnScreen();

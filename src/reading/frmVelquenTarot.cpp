@@ -139,8 +139,7 @@ frmVelquenTarot::frmVelquenTarot()
     mnuVisit = help.visit;
     mnuUpdate = help.update;
     mnuSoftware = help.about;
-    mnuMakeMoney = mnuHelp->addAction(QStringLiteral("Make Money &Online"), this, [] { GoToFullBrandPage(); });
-    mnuMakeMoney->setVisible(false);   // never offered
+    mnuMakeMoney = makeMoneyItem(this, mnuHelp);
 
     connect(Label6, &ClickLabel::clicked, this, [] { GoToHomePage(); });
     connect(cboCards, &QComboBox::currentIndexChanged, this, [this] { cboCards_Click(); });

@@ -5,6 +5,7 @@
 #include "reading/ReadingFile.h"
 #include "reading/TarotArt.h"
 #include "reading/frmVelquenTarot.h"
+#include "shell/HelpMenu.h"
 #include "shell/BrandTexts.h"
 #include "shell/Icons.h"
 #include "shell/MDIIstrelle.h"
@@ -137,9 +138,7 @@ frmVelquenTarotFront::frmVelquenTarotFront()
     mnuUpdate = mnuHelpMenu->addAction(QStringLiteral("Check For Software Update"), this, [] { GoToDownloadWebPage(); });
     mnuHelpMenu->addSeparator();
     mnuSoftware = mnuHelpMenu->addAction(QStringLiteral("About &Software"), this, [] { form<frmAbout>().ShowModal(); });
-    mnuMakeMoney = bar->addAction(QStringLiteral("Make Money &Online"));
-    mnuMakeMoney->setVisible(false);   // never offered
-    connect(mnuMakeMoney, &QAction::triggered, this, [] { GoToFullBrandPage(); });
+    mnuMakeMoney = makeMoneyItem(this, bar);
 
     connect(Label6, &ClickLabel::clicked, this, [] { GoToHomePage(); });
     connect(cmdNext, &QPushButton::clicked, this, [this] { cmdNext_Click(); });

@@ -2,7 +2,19 @@
 #include "shell/WebPages.h"
 #include "shell/frmAbout.h"
 
+#include <QAction>
 #include <QMenu>
+#include <QWidget>
+
+QAction *makeMoneyItem(QObject *owner, QWidget *container)
+{
+    auto *item = new QAction(QStringLiteral("Make Money &Online"), owner);
+    item->setVisible(false);   // never offered
+    QObject::connect(item, &QAction::triggered, item, [] { GoToFullBrandPage(); });
+    if (container)
+        container->addAction(item);
+    return item;
+}
 
 HelpMenuItems fillHelpMenu(QMenu *menu, const QString &updateCaption, const QString &aboutCaption)
 {

@@ -6,6 +6,8 @@
 
 class QAction;
 class QMenu;
+class QObject;
+class QWidget;
 
 struct HelpMenuItems {
     QAction *online;
@@ -13,6 +15,11 @@ struct HelpMenuItems {
     QAction *update;
     QAction *about;
 };
+
+// The "Make Money Online" item the windows carry.  It is never offered:
+// made hidden, it would open the full-brand page.  It goes into `container`
+// (a menu bar or a menu) when one is given.
+QAction *makeMoneyItem(QObject *owner, QWidget *container = nullptr);
 
 // Fills menu; the captions of the update and about items differ by window.
 HelpMenuItems fillHelpMenu(QMenu *menu,

@@ -142,9 +142,7 @@ MDIIstrelle::MDIIstrelle()
     mnuVisit = help.visit;
     mnuUpdateSoftware = help.update;
     mnuAbout = help.about;
-    mnuMakeMoney = bar->addAction(QStringLiteral("Make Money &Online"));
-    mnuMakeMoney->setVisible(false);   // never offered
-    connect(mnuMakeMoney, &QAction::triggered, this, [] { GoToFullBrandPage(); });
+    mnuMakeMoney = makeMoneyItem(this, bar);
 
     connect(cmdExit, &QPushButton::clicked, mnuExit, &QAction::trigger);
     connect(lblCobrand, &ClickLabel::clicked, this, [] { GoToCoBrandPage(); });

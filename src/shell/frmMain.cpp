@@ -126,9 +126,7 @@ frmMain::frmMain()
     mnuVisit = help.visit;
     mnuUpdate = help.update;
     mnuAbout = help.about;
-    mnumakemoney = bar->addAction(QStringLiteral("Make Money &Online"));
-    mnumakemoney->setVisible(false);   // never offered
-    connect(mnumakemoney, &QAction::triggered, this, [] { GoToFullBrandPage(); });
+    mnumakemoney = makeMoneyItem(this, bar);
 
     setClientSizeTw(8295, 7890);
     centreOnScreen();
