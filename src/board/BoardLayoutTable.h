@@ -30,10 +30,6 @@ constexpr int kFaceWidthPixels = 145;
 constexpr int kFaceHeightPixels = 250;
 constexpr int kBoxBorderPixels = 1;
 
-// The crossing card: position 1 of the "Celtic Cross" (spread index 0).
-constexpr int kCrossingSpread = 0;
-constexpr int kCrossingPosition = 1;
-
 // Number of positions laid out for spread index 0..12; 0 for any other index.
 int positionCount(int spreadIndex);
 
