@@ -1,7 +1,9 @@
 #include "board/frmVelquenAuto.h"
+
 #include "shell/HelpMenu.h"
 
 #include "board/BoardLayoutTable.h"
+#include "board/FaceImages.h"
 #include "platform/Platform.h"
 #include "platform/Twips.h"
 #include "reading/CardCatalogue.h"
@@ -23,6 +25,19 @@ void setBoxPicture(QLabel *box, const QPixmap &picture)
 {
     box->setPixmap(picture);
     box->resize(box->sizeHint());
+}
+
+QString faceFile(int card)
+{
+    return CardCatalogue::faceFile(platform::app().programFolder(), gDeckLetter, card);
+}
+
+QStringList faceFiles(const QList<deal::DealtCard> &dealt)
+{
+    QStringList files;
+    for (const deal::DealtCard &d : dealt)
+        files << faceFile(d.card);
+    return files;
 }
 
 QTextEdit &readingPanel()
@@ -289,16 +304,21 @@ void frmVelquenAuto::deal(int no, deal::DeckPart part, bool reversals)
         DealInProgress inProgress(*this);
         const QList<deal::DealtCard> dealt =
             deal::dealSpread(no, part, reversals, CrossingPositionOf(*spread));
-        for (int i = 0; i < dealt.size(); ++i)
-            gDealtCards.set(i, dealt.at(i).card);
-        for (int i = 0; i < no; ++i)
-            placeBox(*spread, i);
+        // The faces decode side by side while the boxes are placed and the
+        // reading text is written.
+        FaceImages faces(faceFiles(dealt));
         for (int i = 0; i < dealt.size(); ++i) {
-            showFace(i, dealt.at(i).card, dealt.at(i).reversed, IsCrossingCard(*spread, i));
+            gDealtCards.set(i, dealt.at(i).card);
             if (dealt.at(i).reversed)
                 gReversedCards.append(dealt.at(i).card);
         }
+        for (int i = 0; i < no; ++i)
+            placeBox(*spread, i);
+        finishText();
+        for (int i = 0; i < dealt.size(); ++i)
+            showFacePicture(i, faces.take(i), dealt.at(i).reversed, IsCrossingCard(*spread, i));
         hideBoxesFrom(no);
+        return;
     }
     finishText();
 }
@@ -332,12 +352,16 @@ void frmVelquenAuto::showBox(int position)
 
 void frmVelquenAuto::showFace(int position, int card, bool reversed, bool crossed)
 {
+    showFacePicture(position, FaceImages::loadOne(faceFile(card)), reversed, crossed);
+}
+
+void frmVelquenAuto::showFacePicture(int position, QPixmap face, bool reversed, bool crossed)
+{
     if (position < 0 || position >= p.size())
         return;
     QLabel *box = p[position];
-    QPixmap face;
     // A face that cannot be read shows the card's back, never another card.
-    if (!face.load(CardCatalogue::faceFile(platform::app().programFolder(), gDeckLetter, card)))
+    if (face.isNull())
         face = cardBack();
     if (reversed) {
         m_stagedFace = face;
@@ -391,10 +415,15 @@ void frmVelquenAuto::replaySaved(int no)
     WriteWholeReading(readingPanel(), gSavedSpreadName, gDealtCards, gReversedCards,
                       WholeReadingCaret::AfterText);
 
+    QStringList files;
+    for (int i = 0; i < no; ++i)
+        files << faceFile(gDealtCards.at(i));
+    FaceImages faces(files);
     for (int i = 0; i < no; ++i) {
         placeBox(*spread, i);
         const qint32 card = gDealtCards.at(i);
-        showFace(i, card, ArrayContains(card, gReversedCards), IsCrossingCard(*spread, i));
+        showFacePicture(i, faces.take(i), ArrayContains(card, gReversedCards),
+                        IsCrossingCard(*spread, i));
     }
     hideBoxesFrom(no);
     showOnBoard();

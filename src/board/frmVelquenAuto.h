@@ -103,6 +103,8 @@ private:
     // spread header, then deal (automatic request) or clear (manual).
     void beginReading();
     void callVariant(Variant v);
+    // Puts an already read face into box i; a null face shows the back.
+    void showFacePicture(int position, QPixmap face, bool reversed, bool crossed);
 
     // The one dealing routine behind DONE1..DONE6.
     void deal(int no, deal::DeckPart part, bool reversals);

@@ -58,7 +58,12 @@ TarotReadingPanel::TarotReadingPanel(QWidget *parent, QWidget *window) : QObject
     auto *right = new QVBoxLayout(picRight1);
     right->setContentsMargins(0, 0, twips::px(90), 0);
     rtbDisp1 = new QTextEdit(picRight1);
-    rtbDisp1->setFont(twips::verdana(8.5));
+    {
+        QFont f = twips::verdana(8.5);
+        f.setKerning(false);
+        f.setStyleStrategy(QFont::PreferNoShaping);
+        rtbDisp1->setFont(f);
+    }
     rtbDisp1->setPlainText(QStringLiteral("RichTextBox1"));
     right->addWidget(rtbDisp1);
     rtb1 = new QTextEdit(picRight1);
