@@ -58,12 +58,12 @@ TarotReadingPanel::TarotReadingPanel(QWidget *parent, QWidget *window) : QObject
     auto *right = new QVBoxLayout(picRight1);
     right->setContentsMargins(0, 0, twips::px(90), 0);
     rtbDisp1 = new QTextEdit(picRight1);
-    {
-        QFont f = twips::verdana(8.5);
-        f.setKerning(false);
-        f.setStyleStrategy(QFont::PreferNoShaping);
-        rtbDisp1->setFont(f);
-    }
+    // Plain Latin text needs no shaping to read well, and skipping it saves
+    // most of the time to lay out a long reading; other scripts are still shaped.
+    QFont readingFont = twips::verdana(8.5);
+    readingFont.setKerning(false);
+    readingFont.setStyleStrategy(QFont::PreferNoShaping);
+    rtbDisp1->setFont(readingFont);
     rtbDisp1->setPlainText(QStringLiteral("RichTextBox1"));
     right->addWidget(rtbDisp1);
     rtb1 = new QTextEdit(picRight1);
