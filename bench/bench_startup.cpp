@@ -10,6 +10,7 @@
 //
 // program: another build of the program to measure (default: this build's).
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -38,7 +39,7 @@ qint64 steadyNs()
     return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
 
-Start run(const QString &program, const QString &home)
+Start run(const QString &program, const QString &home, const QString &runtime)
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -49,7 +50,7 @@ Start run(const QString &program, const QString &home)
     // The program's settings and single-copy lock of its own, away from any
     // copy the user runs.
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     env.insert(QStringLiteral("ORVELLE_PROBE_T0"), QString::number(steadyNs()));
     p.setProcessEnvironment(env);
     p.setProgram(program);
@@ -77,16 +78,23 @@ int main(int argc, char **argv)
     const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 7;
     QTextStream out(stdout);
     QTemporaryDir home;
+    // A desktop session's runtime folder (/run/user/<uid>) is in memory; the
+    // single-copy lock goes there.  /dev/shm is the nearest thing here.
+    const QString shm = QStringLiteral("/dev/shm");
+    QTemporaryDir runtimeDir(QFileInfo(shm).isDir() && QFileInfo(shm).isWritable()
+                                 ? shm + QStringLiteral("/orvelle-bench-XXXXXX")
+                                 : home.path() + QStringLiteral("/runtime-XXXXXX"));
+    const QString runtime = runtimeDir.path();
     const QString bare = QStringLiteral(BENCH_BARE_WINDOW);
     const QString program = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(BENCH_PROGRAM);
 
     // A first start of each fills the disk cache and the program's settings.
-    run(bare, home.path());
-    run(program, home.path());
+    run(bare, home.path(), runtime);
+    run(program, home.path(), runtime);
     QList<double> barePaint, bareMemory, programPaint, programMemory;
     for (int r = 0; r < rounds; ++r) {
         for (const bool isProgram : {false, true}) {
-            const Start s = run(isProgram ? program : bare, home.path());
+            const Start s = run(isProgram ? program : bare, home.path(), runtime);
             if (s.firstPaintMs < 0) {
                 out << "no figures from " << (isProgram ? program : bare)
                     << " (is there a display? try xvfb-run or QT_QPA_PLATFORM=offscreen)\n";
