@@ -1,5 +1,4 @@
 #include "board/frmVelquenAuto.h"
-
 #include "shell/HelpMenu.h"
 
 #include "board/BoardLayoutTable.h"
@@ -300,27 +299,27 @@ void frmVelquenAuto::deal(int no, deal::DeckPart part, bool reversals)
 
     const std::optional<int> spread =
         guardHolds(part, reversals) ? FindBoardLayout(no, gSpreadName) : std::nullopt;
-    if (spread) {
-        DealInProgress inProgress(*this);
-        const QList<deal::DealtCard> dealt =
-            deal::dealSpread(no, part, reversals, CrossingPositionOf(*spread));
-        // The faces decode side by side while the boxes are placed and the
-        // reading text is written.
-        FaceImages faces(faceFiles(dealt));
-        for (int i = 0; i < dealt.size(); ++i) {
-            gDealtCards.set(i, dealt.at(i).card);
-            if (dealt.at(i).reversed)
-                gReversedCards.append(dealt.at(i).card);
-        }
-        for (int i = 0; i < no; ++i)
-            placeBox(*spread, i);
+    if (!spread) {
         finishText();
-        for (int i = 0; i < dealt.size(); ++i)
-            showFacePicture(i, faces.take(i), dealt.at(i).reversed, IsCrossingCard(*spread, i));
-        hideBoxesFrom(no);
         return;
     }
+    DealInProgress inProgress(*this);
+    const QList<deal::DealtCard> dealt =
+        deal::dealSpread(no, part, reversals, CrossingPositionOf(*spread));
+    // The faces decode side by side while the boxes are placed and the
+    // reading text is written.
+    FaceImages faces(faceFiles(dealt));
+    for (int i = 0; i < dealt.size(); ++i) {
+        gDealtCards.set(i, dealt.at(i).card);
+        if (dealt.at(i).reversed)
+            gReversedCards.append(dealt.at(i).card);
+    }
+    for (int i = 0; i < no; ++i)
+        placeBox(*spread, i);
     finishText();
+    for (int i = 0; i < dealt.size(); ++i)
+        showFacePicture(i, faces.take(i), dealt.at(i).reversed, IsCrossingCard(*spread, i));
+    hideBoxesFrom(no);
 }
 
 void frmVelquenAuto::hideBoxesFrom(int position)
@@ -412,13 +411,13 @@ void frmVelquenAuto::replaySaved(int no)
     gSpreadIndex = *spread;
     gManualMode = kFalse;
 
-    WriteWholeReading(readingPanel(), gSavedSpreadName, gDealtCards, gReversedCards,
-                      WholeReadingCaret::AfterText);
-
     QStringList files;
     for (int i = 0; i < no; ++i)
         files << faceFile(gDealtCards.at(i));
-    FaceImages faces(files);
+    FaceImages faces(files);   // decoding while the text is written
+    WriteWholeReading(readingPanel(), gSavedSpreadName, gDealtCards, gReversedCards,
+                      WholeReadingCaret::AfterText);
+
     for (int i = 0; i < no; ++i) {
         placeBox(*spread, i);
         const qint32 card = gDealtCards.at(i);
