@@ -150,9 +150,9 @@ LinkLookup findLink(const QString &path, const QString &table, const QString &te
     return out;
 }
 
-DictionaryTable::DictionaryTable(const QString &path, const QString &table, Access access)
+DictionaryTable::DictionaryTable(const QString &path, const QString &table, Access access, Read read)
 {
-    open(path, table, access);
+    open(path, table, access, read);
 }
 
 DictionaryTable::~DictionaryTable()
@@ -160,7 +160,7 @@ DictionaryTable::~DictionaryTable()
     close();
 }
 
-void DictionaryTable::open(const QString &path, const QString &table, Access access)
+void DictionaryTable::open(const QString &path, const QString &table, Access access, Read read)
 {
     close();
     if (!isFile(path)) {
@@ -172,7 +172,9 @@ void DictionaryTable::open(const QString &path, const QString &table, Access acc
     m_table = table;
     {
         QSqlQuery q(connection->db());
-        q.prepare(QStringLiteral("Select * from ") + table);
+        q.prepare((read == Read::LinksOnly ? QStringLiteral("Select Link from ")
+                                           : QStringLiteral("Select * from "))
+                  + table);
         int key = -1, link = -1, names = -1;
         bool first = true;
         m_status = readRows(*connection, q, [&](const QSqlQuery &row) {

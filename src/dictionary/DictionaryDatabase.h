@@ -65,8 +65,12 @@ class DictionaryTable
 {
 public:
     enum class Access { ReadOnly, ReadWrite };
+    // What each row read on open holds: all its columns, or its Link alone
+    // (for a merge, which only asks which pages the table already has).
+    enum class Read { WholeRows, LinksOnly };
 
-    DictionaryTable(const QString &path, const QString &table, Access access = Access::ReadOnly);
+    DictionaryTable(const QString &path, const QString &table, Access access = Access::ReadOnly,
+                    Read read = Read::WholeRows);
     ~DictionaryTable();
     DictionaryTable(const DictionaryTable &) = delete;
     DictionaryTable &operator=(const DictionaryTable &) = delete;
@@ -83,7 +87,7 @@ public:
     bool addRows(const QList<DictionaryRow> &rows);
 
 private:
-    void open(const QString &path, const QString &table, Access access);
+    void open(const QString &path, const QString &table, Access access, Read read);
     void close();
 
     std::unique_ptr<DictionaryConnection> m_connection;

@@ -54,7 +54,8 @@ MergeResult mergeDictionary(const QString &sourcePath, const QString &targetPath
             return result;
         }
 
-    DictionaryTable target(targetPath, table, DictionaryTable::Access::ReadWrite);
+    DictionaryTable target(targetPath, table, DictionaryTable::Access::ReadWrite,
+                           DictionaryTable::Read::LinksOnly);
     if (!target.isOpen()) {
         result.outcome = MergeOutcome::DictionaryUnavailable;
         return result;
