@@ -31,11 +31,12 @@ QString faceFile(int card)
     return CardCatalogue::faceFile(platform::app().programFolder(), gDeckLetter, card);
 }
 
-QStringList faceFiles(const QList<deal::DealtCard> &dealt)
+// The face files of the reading's first `count` cards.
+QStringList dealtFaceFiles(int count)
 {
     QStringList files;
-    for (const deal::DealtCard &d : dealt)
-        files << faceFile(d.card);
+    for (int i = 0; i < count; ++i)
+        files << faceFile(gDealtCards.at(i));
     return files;
 }
 
@@ -306,14 +307,14 @@ void frmVelquenAuto::deal(int no, deal::DeckPart part, bool reversals)
     DealInProgress inProgress(*this);
     const QList<deal::DealtCard> dealt =
         deal::dealSpread(no, part, reversals, CrossingPositionOf(*spread));
-    // The faces decode side by side while the boxes are placed and the
-    // reading text is written.
-    FaceImages faces(faceFiles(dealt));
     for (int i = 0; i < dealt.size(); ++i) {
         gDealtCards.set(i, dealt.at(i).card);
         if (dealt.at(i).reversed)
             gReversedCards.append(dealt.at(i).card);
     }
+    // The faces decode side by side while the boxes are placed and the
+    // reading text is written.
+    FaceImages faces(dealtFaceFiles(int(dealt.size())));
     for (int i = 0; i < no; ++i)
         placeBox(*spread, i);
     finishText();
@@ -411,10 +412,7 @@ void frmVelquenAuto::replaySaved(int no)
     gSpreadIndex = *spread;
     gManualMode = kFalse;
 
-    QStringList files;
-    for (int i = 0; i < no; ++i)
-        files << faceFile(gDealtCards.at(i));
-    FaceImages faces(files);   // decoding while the text is written
+    FaceImages faces(dealtFaceFiles(no));   // decoding while the text is written
     WriteWholeReading(readingPanel(), gSavedSpreadName, gDealtCards, gReversedCards,
                       WholeReadingCaret::AfterText);
 
