@@ -257,16 +257,24 @@ QPainterPath gown()
     return g;
 }
 
+// Cloth hanging evenly either side of the figure's middle (x = 50): its left
+// edge curves from `top` down to `foot`, the right edge is its mirror image.
+QPainterPath drape(QPointF top, QPointF c1, QPointF c2, QPointF foot)
+{
+    const auto mirrored = [](QPointF p) { return QPointF(100 - p.x(), p.y()); };
+    QPainterPath cloth;
+    cloth.moveTo(top);
+    cloth.cubicTo(c1, c2, foot);
+    cloth.lineTo(mirrored(foot));
+    cloth.cubicTo(mirrored(c2), mirrored(c1), mirrored(top));
+    cloth.closeSubpath();
+    return cloth;
+}
+
 void seatedBody(const Ink &ink, const Livery &l, bool king)
 {
     // A mantle over the shoulders falling behind the arms, then the gown.
-    QPainterPath mantle;
-    mantle.moveTo(40, 54);
-    mantle.cubicTo(28, 60, 22, 92, 20, 124);
-    mantle.lineTo(80, 124);
-    mantle.cubicTo(78, 92, 72, 60, 60, 54);
-    mantle.closeSubpath();
-    ink.shape(mantle, king ? l.cloak : l.robe);
+    ink.shape(drape({40, 54}, {28, 60}, {22, 92}, {20, 124}), king ? l.cloak : l.robe);
     const QPainterPath g = gown();
     ink.shape(g, king ? l.robe : l.cloak);
     ink.hatch(g, 75, 3);
@@ -287,13 +295,7 @@ void queen(const Ink &ink, Suit suit)
     const Livery l = livery(suit);
     throne(ink, false);
     // The veil hangs from the crown behind the head to the shoulders.
-    QPainterPath veil;
-    veil.moveTo(41, 28);
-    veil.cubicTo(33, 36, 32, 54, 34, 66);
-    veil.lineTo(66, 66);
-    veil.cubicTo(68, 54, 67, 36, 59, 28);
-    veil.closeSubpath();
-    ink.shape(veil, Role::White);
+    ink.shape(drape({41, 28}, {33, 36}, {32, 54}, {34, 66}), Role::White);
     seatedBody(ink, l, false);
     ink.shape(rect(47, 46, 6, 9), Role::Skin);
     head(ink, {50, 39}, 8, Hair::Long);
