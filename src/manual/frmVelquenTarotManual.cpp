@@ -333,13 +333,11 @@ void frmVelquenTarotManual::complete()
     }
     gDealtCards.erase();
     gReversedCards.erase();
-    frmVelquenAuto &board = form<frmVelquenAuto>();   // its load writes the spread header
+    // Its load writes the spread header and puts it in the main window, so
+    // closing that window waits for the deal like the board does.
+    frmVelquenAuto &board = form<frmVelquenAuto>();
     {
         frmVelquenAuto::DealInProgress inProgress(board);
-        // In a main window already on screen the board is its child at once,
-        // so closing the window waits for the deal like the board does.
-        if (form<MDIIstrelle>().isVisible())
-            board.showOnBoard();
         for (positionIndex = 0; positionIndex <= pickedSlots.upperBound(); ++positionIndex)
             DealCardForPosition(positionIndex);
         board.hideBoxesFrom(pickedSlots.upperBound() + 1);
