@@ -367,12 +367,14 @@ void frmVelquenTarotManual::DealCardForPosition(qint16 i)
     const int entry = gDealtCards.upperBound();
     QList<qint32> earlier = gDealtCards.values();
     earlier.removeLast();
+    const bool crossing = IsCrossingCard(gSpreadIndex, i);
     const deal::DealtCard dealt = deal::dealPosition(earlier, deal::deckPartFor(minorOnly, majorOnly),
-                                                     isTrue(allowReversed), IsCrossingCard(gSpreadIndex, i));
+                                                     isTrue(allowReversed), crossing);
     drawnCard = dealt.card;
     gDealtCards.set(entry, drawnCard);
 
-    form<frmVelquenAuto>().showFace(i, drawnCard, dealt.reversed, false);
+    // The crossing card is dealt upright and lies across the first.
+    form<frmVelquenAuto>().showFace(i, drawnCard, dealt.reversed, crossing);
     if (dealt.reversed)
         gReversedCards.append(drawnCard);
 
@@ -400,9 +402,6 @@ void frmVelquenTarotManual::placeOnBoard(int spread, qint16 picIndex)
     if (board.placeBox(spread, picIndex)) {
         if (const std::optional<QString> text = textAfterPlacing(spread, picIndex))
             setBoxText(txtDisp, *text);
-        // The crossing card: its face again, upright and turned across.
-        if (IsCrossingCard(spread, picIndex) && gDealtCards.hasIndex(positionIndex))
-            board.showFace(picIndex, gDealtCards.at(positionIndex), false, true);
     }
     board.showBox(picIndex);
 }
