@@ -101,11 +101,6 @@ frmVelquenAuto::frmVelquenAuto()
         lbl << number;
     }
 
-    Img = new QLabel(c);
-    Img->setObjectName(QStringLiteral("Img"));
-    twips::place(Img, 240, 120, 1095, 1095);
-    Img->hide();
-
     installMenus();
 }
 
@@ -363,25 +358,12 @@ void frmVelquenAuto::showFacePicture(int position, QPixmap face, bool reversed, 
     // A face that cannot be read shows the card's back, never another card.
     if (face.isNull())
         face = cardBack();
-    if (reversed) {
-        m_stagedFace = face;
-        Img->setPixmap(m_stagedFace);
-        setBoxPicture(box, Img->pixmap());
+    setBoxPicture(box, face);
+    if (reversed)
         Rotate180(*box);
-    } else {
-        setBoxPicture(box, face);
-    }
     if (crossed)
         Rotate90(*box);
-    box->setEnabled(true);
-    box->show();
-    showLabel(position);
-}
-
-void frmVelquenAuto::showLabel(int position)
-{
-    lbl[position]->setEnabled(true);
-    lbl[position]->show();
+    showBox(position);
 }
 
 void frmVelquenAuto::finishText()

@@ -47,7 +47,6 @@ public:
     // Controls.
     QVector<QLabel *> p;    // card boxes, index = position
     QVector<QLabel *> lbl;  // position numbers, lbl[i] inside p[i]
-    QLabel *Img;            // hidden staging surface of a reversed face
 
     QMenu *mnuFile, *mnuHelp;
     QAction *mnuStart, *mnuExit, *mnuHelpOnline, *mnuVisitOnline, *mnuUpdate, *mnuAbout,
@@ -110,14 +109,11 @@ private:
     void deal(int no, deal::DeckPart part, bool reversals);
     bool guardHolds(deal::DeckPart part, bool reversals) const;
 
-    void showLabel(int position);
-
     void replaySaved(int no);
 
     void installMenus();
     void showMenusInMainWindow(bool boardActive);
 
-    QPixmap m_stagedFace;  // the face last loaded for a reversed card
     bool m_dealing = false;
     bool m_menusFollowActivation = false;
 };
