@@ -6,6 +6,7 @@
 #include "board/frmVelquenAuto.h"
 #include "platform/Platform.h"
 #include "platform/Twips.h"
+#include "reading/ReadingText.h"
 #include "reading/SpreadCatalogue.h"
 #include "reading/frmVelquenTarot.h"
 #include "reading/frmVelquenTarotFront.h"
@@ -25,23 +26,19 @@ namespace {
 
 constexpr int kDeckSize = 78;
 constexpr int kDeckColumns = 13;
-const QString kLineBreak = QStringLiteral("\r\n");
+using readingtext::kLineBreak;
 
-// The text box shows each "\r\n" as one new line.
-void setBoxText(QPlainTextEdit *box, const QString &text)
-{
-    QString shown = text;
-    shown.replace(kLineBreak, QStringLiteral("\n"));
-    box->setPlainText(shown);
-}
-
-// Title and meaning of a position, as the picking shows it.
+// Heading and meaning of a position, as the picking shows them.
 std::optional<QString> positionText(const SpreadEntry &spread, int position)
 {
-    const std::optional<SpreadPosition> texts = SpreadCatalogue::position(spread, position);
-    if (!texts)
-        return std::nullopt;
-    return texts->heading + (spread.meaningOnHeadingLine ? QString() : kLineBreak) + texts->meaning;
+    if (const std::optional<readingtext::PositionText> text = readingtext::positionText(spread, position))
+        return text->whole();
+    return std::nullopt;
+}
+
+void setBoxText(QPlainTextEdit *box, const QString &text)
+{
+    box->setPlainText(readingtext::documentText(text));
 }
 
 // The text the board's deal shows after placing position i of spread k,

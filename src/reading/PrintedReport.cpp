@@ -1,6 +1,7 @@
 #include "reading/PrintedReport.h"
 #include "platform/Platform.h"
 #include "platform/Twips.h"
+#include "reading/ReadingText.h"
 #include "shell/WebPages.h"
 
 #include <QTextDocument>
@@ -15,7 +16,7 @@ QString reportLine()
 
 QString reportText(const QString &readingText)
 {
-    const QString twoBreaks = QStringLiteral("\r\n\r\n");
+    const QString twoBreaks = readingtext::kLineBreak + readingtext::kLineBreak;
     return reportLine() + twoBreaks + readingText + twoBreaks + reportLine();
 }
 
@@ -25,8 +26,7 @@ void PrintReport(QTextEdit &rtbDisp1, QTextEdit &rtb1)
 {
     // The panel's plain characters only: its bold, centring and underlining
     // stay behind, and each rule prints as its spaces.
-    QString report = printedreport::reportText(rtbDisp1.toPlainText());
-    report.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const QString report = readingtext::documentText(printedreport::reportText(rtbDisp1.toPlainText()));
     rtb1.clear();
     rtb1.document()->setDefaultFont(twips::verdana(9.75));
     rtb1.setCurrentFont(twips::verdana(9.75));

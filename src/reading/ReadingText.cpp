@@ -10,6 +10,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+using readingtext::documentText;
 using readingtext::kLineBreak;
 
 ReadingPanel::ReadingPanel(QTextEdit &rtbDisp1) : m_edit(rtbDisp1)
@@ -78,10 +79,18 @@ void ReadingPanel::alignLeft()
 }
 
 // A carriage return and line feed is one paragraph break in the document.
-static QString documentText(const QString &piece)
+QString readingtext::documentText(const QString &piece)
 {
     QString text = piece;
     return text.replace(kLineBreak, QStringLiteral("\n"));
+}
+
+std::optional<readingtext::PositionText> readingtext::positionText(const SpreadEntry &spread, int position)
+{
+    const std::optional<SpreadPosition> texts = SpreadCatalogue::position(spread, position);
+    if (!texts)
+        return std::nullopt;
+    return PositionText{texts->heading, (spread.meaningOnHeadingLine ? QString() : kLineBreak) + texts->meaning};
 }
 
 void ReadingPanel::insert(const QString &piece)
@@ -196,11 +205,11 @@ void writePositionInfo(ReadingPanel &panel, int position)
     const SpreadEntry *spread = SpreadCatalogue::byName(gReportSpreadName);
     if (!spread)
         return;
-    const auto text = SpreadCatalogue::position(*spread, position);
+    const auto text = readingtext::positionText(*spread, position);
     if (!text)
         return;
     panel.insertBold(text->heading);
-    panel.insert(spread->meaningOnHeadingLine ? text->meaning : kLineBreak + text->meaning);
+    panel.insert(text->meaning);
 }
 
 void writeReading(ReadingPanel &panel, const CardArray &cards, const CardArray &reversed)

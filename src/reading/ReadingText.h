@@ -15,7 +15,10 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 
+#include <optional>
+
 class QTextEdit;
+struct SpreadEntry;
 
 // The operations the reading writers use on the panel, all at its caret.
 // The writer works on a copy of the caret with formats of its own: the
@@ -66,6 +69,20 @@ private:
 
 namespace readingtext {
 inline const QString kLineBreak = QStringLiteral("\r\n");
+// A piece as a text box holds it: each "\r\n" one line break.
+QString documentText(const QString &piece);
+
+// The text of one position of a spread: its heading (written bold) and its
+// meaning, which starts with a line break unless the spread writes it on
+// the heading's line.
+struct PositionText {
+    QString heading;
+    QString meaning;
+    QString whole() const { return heading + meaning; }
+};
+// Nothing when the spread has no such position.
+std::optional<PositionText> positionText(const SpreadEntry &spread, int position);
+
 // The run of underlined spaces that shows as a rule across the panel.
 QString ruleSpaces();
 // The banner line, the second invitation line and the closing text.
