@@ -302,20 +302,27 @@ void frmVelquenAuto::deal(int no, deal::DeckPart part, bool reversals)
     DealInProgress inProgress(*this);
     const QList<deal::DealtCard> dealt =
         deal::dealSpread(no, part, reversals, CrossingPositionOf(*spread));
+    QList<bool> reversed;
     for (int i = 0; i < dealt.size(); ++i) {
         gDealtCards.set(i, dealt.at(i).card);
         if (dealt.at(i).reversed)
             gReversedCards.append(dealt.at(i).card);
+        reversed << dealt.at(i).reversed;
     }
-    // The faces decode side by side while the boxes are placed and the
-    // reading text is written.
-    FaceImages faces(dealtFaceFiles(int(dealt.size())));
-    for (int i = 0; i < no; ++i)
-        placeBox(*spread, i);
-    finishText();
-    for (int i = 0; i < dealt.size(); ++i)
-        showFacePicture(i, faces.take(i), dealt.at(i).reversed, IsCrossingCard(*spread, i));
-    hideBoxesFrom(no);
+    showReading(*spread, reversed, WholeReadingCaret::AtStart);
+}
+
+void frmVelquenAuto::showReading(int spread, const QList<bool> &reversed, WholeReadingCaret caret)
+{
+    const int count = int(reversed.size());
+    // The faces decode side by side while the reading text is written.
+    FaceImages faces(dealtFaceFiles(count));
+    WriteWholeReading(readingPanel(), gSpreadName, gDealtCards, gReversedCards, caret);
+    for (int i = 0; i < count; ++i) {
+        placeBox(spread, i);
+        showFacePicture(i, faces.take(i), reversed.at(i), IsCrossingCard(spread, i));
+    }
+    hideBoxesFrom(count);
 }
 
 void frmVelquenAuto::hideBoxesFrom(int position)
@@ -387,23 +394,16 @@ void frmVelquenAuto::replaySaved(int no)
 
     // The saved reading becomes the current one, so Save writes it back.
     gDealtCards.redim(no);
-    for (int i = 0; i < no; ++i)
-        gDealtCards.set(i, gSavedCards.at(i));
     gReversedCards = gSavedReversedCards;
+    QList<bool> reversed;
+    for (int i = 0; i < no; ++i) {
+        gDealtCards.set(i, gSavedCards.at(i));
+        reversed << ArrayContains(gDealtCards.at(i), gReversedCards);
+    }
     gSpreadCardCount = no;
     gSpreadIndex = *spread;
     gManualMode = kFalse;
 
-    FaceImages faces(dealtFaceFiles(no));   // decoding while the text is written
-    WriteWholeReading(readingPanel(), gSavedSpreadName, gDealtCards, gReversedCards,
-                      WholeReadingCaret::AfterText);
-
-    for (int i = 0; i < no; ++i) {
-        placeBox(*spread, i);
-        const qint32 card = gDealtCards.at(i);
-        showFacePicture(i, faces.take(i), ArrayContains(card, gReversedCards),
-                        IsCrossingCard(*spread, i));
-    }
-    hideBoxesFrom(no);
+    showReading(*spread, reversed, WholeReadingCaret::AfterText);
     showOnBoard();
 }

@@ -14,6 +14,8 @@
 
 #include <optional>
 
+enum class WholeReadingCaret;
+
 class frmVelquenAuto : public Form
 {
     Q_OBJECT
@@ -110,6 +112,12 @@ private:
     bool guardHolds(deal::DeckPart part, bool reversals) const;
 
     void replaySaved(int no);
+
+    // Writes the whole reading of the first reversed.size() dealt cards and
+    // lays their faces on the spread's boxes, reversed[i] telling which lie
+    // upside down; the boxes past them are hidden.  The faces decode while
+    // the text is written.
+    void showReading(int spread, const QList<bool> &reversed, WholeReadingCaret caret);
 
     void installMenus();
     void showMenusInMainWindow(bool boardActive);
