@@ -73,12 +73,18 @@ TarotReadingPanel::TarotReadingPanel(QWidget *parent, QWidget *window) : QObject
     connect(cmdPrint, &QPushButton::clicked, this, [this] { PrintReport(*rtbDisp1, *rtb1); });
 }
 
+void ShowQuerentIn(const Querent &querent, QLineEdit &name, QLineEdit &dateOfBirth, QLineEdit &country,
+                   QPlainTextEdit &question)
+{
+    name.setText(querent.name);
+    dateOfBirth.setText(querent.dateOfBirth);
+    country.setText(querent.country);
+    question.setPlainText(querent.question);
+}
+
 void TarotReadingPanel::showQuerent(const Querent &querent)
 {
-    txtName->setText(querent.name);
-    txtDOB->setText(querent.dateOfBirth);
-    txtCountry->setText(querent.country);
-    txtQ->setPlainText(querent.question);
+    ShowQuerentIn(querent, *txtName, *txtDOB, *txtCountry, *txtQ);
 }
 
 void TarotReadingPanel::setVisible(bool visible)

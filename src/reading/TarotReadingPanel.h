@@ -49,3 +49,8 @@ public:
     QTextEdit *rtbDisp1;
     QTextEdit *rtb1;
 };
+
+// Shows the querent's details in a form's four querent boxes; empty details
+// leave their box empty.
+void ShowQuerentIn(const Querent &querent, QLineEdit &name, QLineEdit &dateOfBirth, QLineEdit &country,
+                   QPlainTextEdit &question);

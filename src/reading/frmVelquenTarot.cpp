@@ -6,6 +6,7 @@
 #include "platform/Twips.h"
 #include "reading/SpreadCatalogue.h"
 #include "reading/TarotArt.h"
+#include "reading/TarotReadingPanel.h"
 #include "reading/frmVelquenTarotFront.h"
 #include "shell/BrandTexts.h"
 #include "shell/Icons.h"
@@ -180,10 +181,7 @@ void frmVelquenTarot::Form_Unload(bool &)
 
 void frmVelquenTarot::showQuerent(const Querent &querent)
 {
-    txtName->setText(querent.name);
-    txtDOB->setText(querent.dateOfBirth);
-    txtCountry->setText(querent.country);
-    txtQ->setPlainText(querent.question);
+    ShowQuerentIn(querent, *txtName, *txtDOB, *txtCountry, *txtQ);
 }
 
 void frmVelquenTarot::cboCards_Click()
