@@ -6,6 +6,7 @@
 #include "board/frmVelquenAuto.h"
 #include "platform/Platform.h"
 #include "platform/Twips.h"
+#include "reading/CardCatalogue.h"
 #include "reading/ReadingText.h"
 #include "reading/SpreadCatalogue.h"
 #include "reading/frmVelquenTarot.h"
@@ -24,7 +25,6 @@
 
 namespace {
 
-constexpr int kDeckSize = 78;
 constexpr int kDeckColumns = 13;
 using readingtext::kLineBreak;
 
@@ -159,7 +159,7 @@ frmVelquenTarotManual::frmVelquenTarotManual()
     const QSize backSize = twips::rect(0, 0, 350, 600).size();
     const QIcon back(frmVelquenAuto::cardBack().scaled(backSize, Qt::IgnoreAspectRatio,
                                                        Qt::SmoothTransformation));
-    for (int i = 0; i < kDeckSize; ++i) {
+    for (int i = 0; i < CardCatalogue::kCount; ++i) {
         auto *box = new QToolButton(fraPictures);
         box->setObjectName(QStringLiteral("p%1").arg(i));
         box->setAutoRaise(true);
@@ -241,13 +241,12 @@ void frmVelquenTarotManual::Form_Load()
     minorOnly = gMinorOnly;
     majorOnly = gMajorOnly;
 
-    int lastBack = -1;
-    if (isTrue(majorOnly))
-        lastBack = 21;
-    else if (isTrue(minorOnly))
-        lastBack = 55;
-    if (lastBack >= 0) {
-        for (int i = 0; i < kDeckSize; ++i) {
+    // One of the Arcana offers as many backs as it has cards.
+    const deal::DeckPart part = deal::deckPartFor(minorOnly, majorOnly);
+    if (part != deal::DeckPart::Whole) {
+        const deal::CardRange range = deal::rangeOf(part);
+        const int lastBack = range.last - range.first;
+        for (int i = 0; i < p.size(); ++i) {
             p[i]->setEnabled(i <= lastBack);
             p[i]->setVisible(i <= lastBack);
         }
@@ -375,18 +374,8 @@ void frmVelquenTarotManual::DealCardForPosition(qint16 i)
     if (dealt.reversed)
         gReversedCards.append(drawnCard);
 
-    using Placement = void (frmVelquenTarotManual::*)(qint16);
-    static const Placement placements[] = {
-        &frmVelquenTarotManual::SetPicPlacement0,  &frmVelquenTarotManual::SetPicPlacement1,
-        &frmVelquenTarotManual::SetPicPlacement2,  &frmVelquenTarotManual::SetPicPlacement3,
-        &frmVelquenTarotManual::SetPicPlacement4,  &frmVelquenTarotManual::SetPicPlacement5,
-        &frmVelquenTarotManual::SetPicPlacement6,  &frmVelquenTarotManual::SetPicPlacement7,
-        &frmVelquenTarotManual::SetPicPlacement8,  &frmVelquenTarotManual::SetPicPlacement9,
-        &frmVelquenTarotManual::SetPicPlacement10, &frmVelquenTarotManual::SetPicPlacement11,
-        &frmVelquenTarotManual::SetPicPlacement12,
-    };
-    if (gSpreadIndex >= 0 && gSpreadIndex < qint32(std::size(placements)))
-        (this->*placements[gSpreadIndex])(i);
+    if (gSpreadIndex >= 0 && gSpreadIndex < SpreadCatalogue::kCount)
+        placeOnBoard(gSpreadIndex, i);
 }
 
 // ---- placing the dealt cards -------------------------------------------------------
