@@ -1,5 +1,6 @@
 #include "board/FaceImages.h"
 
+#include <QImage>
 #include <QImageReader>
 #include <QPixmapCache>
 #include <QRunnable>

@@ -3,7 +3,6 @@
 // starts decoding when the spread is dealt, and the board takes each one as
 // it shows the card.  Faces already in the picture cache are not read again.
 
-#include <QImage>
 #include <QList>
 #include <QPixmap>
 #include <QString>

@@ -9,13 +9,9 @@
 #include "reading/PictureTurning.h"
 #include "reading/ReadingText.h"
 #include "shell/MDIIstrelle.h"
-#include "shell/WebPages.h"
-#include "shell/frmAbout.h"
 
 #include <QMdiSubWindow>
 #include <QPainter>
-
-#include <cmath>
 
 namespace {
 

@@ -32,8 +32,6 @@ public:
     // Whether a deal is in progress (window events run inside it).
     bool dealing() const { return m_dealing; }
 
-    qint16 Ind = 0;
-
     // The dealing family.  `no` is the spread's card count; none of them
     // changes it.  DONE1 also replays a saved reading when gReplaySaved is set.
     void DONE1(qint16 &no);  // whole deck, upright

@@ -15,12 +15,10 @@
 #include "shell/Icons.h"
 #include "shell/MDIIstrelle.h"
 #include "shell/WebPages.h"
-#include "shell/frmAbout.h"
 #include "shell/frmMain.h"
 #include "shell/frmNagScreen.h"
 #include "shell/frmNagScreen2.h"
 
-#include <cmath>
 #include <optional>
 
 namespace {

@@ -4,7 +4,6 @@
 #include "reading/SpreadCatalogue.h"
 #include "shell/WebPages.h"
 
-#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>

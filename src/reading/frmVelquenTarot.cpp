@@ -12,13 +12,9 @@
 #include "shell/Icons.h"
 #include "shell/MDIIstrelle.h"
 #include "shell/WebPages.h"
-#include "shell/frmAbout.h"
 #include "shell/frmMain.h"
 #include "shell/frmNagScreen.h"
 #include "shell/frmNagScreen2.h"
-
-#include <QGuiApplication>
-#include <QScreen>
 
 namespace {
 
