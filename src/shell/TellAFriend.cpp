@@ -1,19 +1,9 @@
 #include "shell/TellAFriend.h"
 #include "platform/Platform.h"
+#include "platform/Text.h"
 #include "shell/WebPages.h"
 
 #include <QUrl>
-
-QString tellafriend::trimSpaces(const QString &text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == QLatin1Char(' '))
-        ++first;
-    while (last > first && text.at(last - 1) == QLatin1Char(' '))
-        --last;
-    return text.mid(first, last - first);
-}
 
 namespace {
 
@@ -30,7 +20,7 @@ void refuse(const QString &message)
 // Empty, or still its hint text.
 bool missing(const QString &value, const QString &hint)
 {
-    const QString v = tellafriend::trimSpaces(value);
+    const QString v = trimSpaces(value);
     return v.isEmpty() || v == hint;
 }
 

@@ -16,10 +16,6 @@ inline QString gTafFriendEmail;
 inline QString gTafUrl;
 
 namespace tellafriend {
-// Removes leading and trailing space characters (code 32) only; tabs,
-// carriage returns and line feeds stay.
-QString trimSpaces(const QString &text);
-
 // The referral address for these entries.  Each entry is percent-encoded
 // (UTF-8, every character but A-Z a-z 0-9 - . _ ~), so an "&", "=", "#" or a
 // line break in it stays inside its own field.

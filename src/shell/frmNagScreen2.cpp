@@ -1,5 +1,6 @@
 #include "shell/frmNagScreen2.h"
 #include "platform/Platform.h"
+#include "platform/Text.h"
 #include "platform/Twips.h"
 #include "shell/Icons.h"
 #include "shell/TellAFriend.h"
@@ -49,13 +50,13 @@ void fitToWidth(QLabel *label)
 // The hint texts of the tell-a-friend boxes.
 void clearHint(QString text, const QString &hint, const std::function<void(const QString &)> &set)
 {
-    if (tellafriend::trimSpaces(text) == hint)
+    if (trimSpaces(text) == hint)
         set(QString());
 }
 
 void restoreHint(QString text, const QString &hint, const std::function<void(const QString &)> &set)
 {
-    if (tellafriend::trimSpaces(text).isEmpty())
+    if (trimSpaces(text).isEmpty())
         set(hint);
 }
 
@@ -320,7 +321,6 @@ void frmNagScreen2::txtMessage_LostFocus()
 
 void frmNagScreen2::cmdSubmit_Click()
 {
-    using tellafriend::trimSpaces;
     gTafName = trimSpaces(txtName->text());
     gTafEmail = trimSpaces(txtEmail->text());
     gTafMessage = trimSpaces(txtMessage->text());
