@@ -12,11 +12,6 @@ QString encoded(const QString &value)
     return QString::fromLatin1(QUrl::toPercentEncoding(value));
 }
 
-void refuse(const QString &message)
-{
-    platform::msgBox(message, platform::Buttons::OK, platform::Icon::Critical);
-}
-
 // Empty, or still its hint text.
 bool missing(const QString &value, const QString &hint)
 {
@@ -26,11 +21,16 @@ bool missing(const QString &value, const QString &hint)
 
 } // namespace
 
+void tellafriend::refuse(const QString &message)
+{
+    platform::msgBox(message, platform::Buttons::OK, platform::Icon::Critical);
+}
+
 QString tellafriend::referralUrl(const QString &name, const QString &email, const QString &message,
                                  const QString &friendName, const QString &friendEmail)
 {
     const QString programPage = webpages::kSite + QStringLiteral("/zeph-free-orvelle/");
-    return webpages::kSite + QStringLiteral("/zeph-free-orvelle/ssd.php?page=zephms-refer-a-friend")
+    return webpages::address(QStringLiteral("zephms-refer-a-friend"))
         + QStringLiteral("&taf1=") + encoded(name)
         + QStringLiteral("&taf2=") + encoded(email)
         + QStringLiteral("&taf3=") + encoded(message)
@@ -42,23 +42,24 @@ QString tellafriend::referralUrl(const QString &name, const QString &email, cons
 
 void SendTellAFriend()
 {
-    if (missing(gTafName, QStringLiteral("Your Name"))) {
+    using namespace tellafriend;
+    if (missing(gTafName, kNameHint)) {
         refuse(QStringLiteral("Please Enter Your Name"));
         return;
     }
-    if (missing(gTafEmail, QStringLiteral("Your Email Address"))) {
+    if (missing(gTafEmail, kEmailHint)) {
         refuse(QStringLiteral("Please Enter Your Email"));
         return;
     }
-    if (missing(gTafMessage, QStringLiteral("Your Message"))) {
+    if (missing(gTafMessage, kMessageHint)) {
         refuse(QStringLiteral("Please Enter Your Message"));
         return;
     }
-    if (missing(gTafFriendName, QStringLiteral("Friend's Name"))) {
+    if (missing(gTafFriendName, kFriendNameHint)) {
         refuse(QStringLiteral("Please Enter Your Friend's Name"));
         return;
     }
-    if (missing(gTafFriendEmail, QStringLiteral("Friend's Email Address"))) {
+    if (missing(gTafFriendEmail, kFriendEmailHint)) {
         refuse(QStringLiteral("Please Enter Your Friend's Email"));
         return;
     }
@@ -68,5 +69,5 @@ void SendTellAFriend()
 
 void OpenTellAFriendUrl()
 {
-    platform::web().open(gTafUrl);
+    OpenWebPage(gTafUrl);
 }

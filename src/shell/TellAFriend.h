@@ -16,6 +16,17 @@ inline QString gTafFriendEmail;
 inline QString gTafUrl;
 
 namespace tellafriend {
+// The hint texts the frame's boxes hold while they are empty; an entry still
+// showing its hint counts as missing.
+inline const QString kNameHint = QStringLiteral("Your Name");
+inline const QString kEmailHint = QStringLiteral("Your Email Address");
+inline const QString kMessageHint = QStringLiteral("Your Message");
+inline const QString kFriendNameHint = QStringLiteral("Friend's Name");
+inline const QString kFriendEmailHint = QStringLiteral("Friend's Email Address");
+
+// Shows why an entry is not taken, in a critical message box with OK.
+void refuse(const QString &message);
+
 // The referral address for these entries.  Each entry is percent-encoded
 // (UTF-8, every character but A-Z a-z 0-9 - . _ ~), so an "&", "=", "#" or a
 // line break in it stays inside its own field.

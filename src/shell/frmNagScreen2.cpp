@@ -74,19 +74,14 @@ void refuseSpace(QLineEdit *box, qint16 &keyAscii)
 {
     if (keyAscii != 32)
         return;
-    platform::msgBox(QStringLiteral("Email Address Cannot Contain Space"), platform::Buttons::OK,
-                     platform::Icon::Critical);
+    tellafriend::refuse(QStringLiteral("Email Address Cannot Contain Space"));
     keyAscii = 0;
     box->setFocus(Qt::OtherFocusReason);
 }
 
-const QString kNameHint = QStringLiteral("Your Name");
-const QString kEmailHint = QStringLiteral("Your Email Address");
-const QString kFriendNameHint = QStringLiteral("Friend's Name");
-const QString kFriendEmailHint = QStringLiteral("Friend's Email Address");
-const QString kMessageHint = QStringLiteral("Your Message");
-
 } // namespace
+
+using namespace tellafriend;
 
 // ---- MultiLineTextBox -------------------------------------------------------
 
@@ -329,9 +324,6 @@ void frmNagScreen2::cmdSubmit_Click()
 
     const QString email = trimSpaces(txtEmail->text());
     const QString friendEmail = trimSpaces(txtFriendEmail->text());
-    auto refuse = [](const QString &message) {
-        platform::msgBox(message, platform::Buttons::OK, platform::Icon::Critical);
-    };
     if (email == friendEmail) {
         refuse(QStringLiteral("Please Enter Distinct Email Addresses"));
         return;
