@@ -6,7 +6,6 @@
 #include "shell/TellAFriend.h"
 #include "shell/UnloadAllForms.h"
 #include "shell/WebPages.h"
-#include "shell/frmNagScreen.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -217,9 +216,7 @@ void frmNagScreen2::Form_Load()
     lblNagScreen2Caption->adjustSize();
     setWindowTitle(title());
 
-    // The start-up form is loaded from start-up on; reading its image list
-    // must load nothing, so a lone exit screen (in tests) draws the same icon.
-    const QPixmap icon = ::isLoaded<frmNagScreen>() ? form<frmNagScreen>().IMGIcon.value(0) : icons::program(32);
+    const QPixmap icon = icons::program(32);
     setWindowIcon(QIcon(icon));
     picNagscreen2Icon->setPixmap(icon);
 
