@@ -46,27 +46,21 @@ void fitToWidth(QLabel *label)
     label->setFont(f);
 }
 
-// The hint texts of the tell-a-friend boxes.
-void clearHint(QString text, const QString &hint, const std::function<void(const QString &)> &set)
+// The hint texts of the tell-a-friend boxes, one-line or not: a box still
+// showing its hint is emptied as it takes the focus, and an empty box shows
+// its hint again as it loses it.
+template <class Box>
+void clearHint(Box *box, const QString &hint)
 {
-    if (trimSpaces(text) == hint)
-        set(QString());
+    if (trimSpaces(box->text()) == hint)
+        box->setText(QString());
 }
 
-void restoreHint(QString text, const QString &hint, const std::function<void(const QString &)> &set)
+template <class Box>
+void restoreHint(Box *box, const QString &hint)
 {
-    if (trimSpaces(text).isEmpty())
-        set(hint);
-}
-
-void lineGotFocus(QLineEdit *box, const QString &hint)
-{
-    clearHint(box->text(), hint, [box](const QString &t) { box->setText(t); });
-}
-
-void lineLostFocus(QLineEdit *box, const QString &hint)
-{
-    restoreHint(box->text(), hint, [box](const QString &t) { box->setText(t); });
+    if (trimSpaces(box->text()).isEmpty())
+        box->setText(hint);
 }
 
 void refuseSpace(QLineEdit *box, qint16 &keyAscii)
@@ -290,26 +284,18 @@ bool frmNagScreen2::eventFilter(QObject *watched, QEvent *event)
     return Form::eventFilter(watched, event);
 }
 
-void frmNagScreen2::txtName_GotFocus() { lineGotFocus(txtName, kNameHint); }
-void frmNagScreen2::txtName_LostFocus() { lineLostFocus(txtName, kNameHint); }
-void frmNagScreen2::txtEmail_GotFocus() { lineGotFocus(txtEmail, kEmailHint); }
+void frmNagScreen2::txtName_GotFocus() { clearHint(txtName, kNameHint); }
+void frmNagScreen2::txtName_LostFocus() { restoreHint(txtName, kNameHint); }
+void frmNagScreen2::txtEmail_GotFocus() { clearHint(txtEmail, kEmailHint); }
 void frmNagScreen2::txtEmail_KeyPress(qint16 &keyAscii) { refuseSpace(txtEmail, keyAscii); }
-void frmNagScreen2::txtEmail_LostFocus() { lineLostFocus(txtEmail, kEmailHint); }
-void frmNagScreen2::txtFriendName_GotFocus() { lineGotFocus(txtFriendName, kFriendNameHint); }
-void frmNagScreen2::txtFriendName_LostFocus() { lineLostFocus(txtFriendName, kFriendNameHint); }
-void frmNagScreen2::txtFriendEmail_GotFocus() { lineGotFocus(txtFriendEmail, kFriendEmailHint); }
+void frmNagScreen2::txtEmail_LostFocus() { restoreHint(txtEmail, kEmailHint); }
+void frmNagScreen2::txtFriendName_GotFocus() { clearHint(txtFriendName, kFriendNameHint); }
+void frmNagScreen2::txtFriendName_LostFocus() { restoreHint(txtFriendName, kFriendNameHint); }
+void frmNagScreen2::txtFriendEmail_GotFocus() { clearHint(txtFriendEmail, kFriendEmailHint); }
 void frmNagScreen2::txtFriendEmail_KeyPress(qint16 &keyAscii) { refuseSpace(txtFriendEmail, keyAscii); }
-void frmNagScreen2::txtFriendEmail_LostFocus() { lineLostFocus(txtFriendEmail, kFriendEmailHint); }
-
-void frmNagScreen2::txtMessage_GotFocus()
-{
-    clearHint(txtMessage->text(), kMessageHint, [this](const QString &t) { txtMessage->setText(t); });
-}
-
-void frmNagScreen2::txtMessage_LostFocus()
-{
-    restoreHint(txtMessage->text(), kMessageHint, [this](const QString &t) { txtMessage->setText(t); });
-}
+void frmNagScreen2::txtFriendEmail_LostFocus() { restoreHint(txtFriendEmail, kFriendEmailHint); }
+void frmNagScreen2::txtMessage_GotFocus() { clearHint(txtMessage, kMessageHint); }
+void frmNagScreen2::txtMessage_LostFocus() { restoreHint(txtMessage, kMessageHint); }
 
 void frmNagScreen2::cmdSubmit_Click()
 {
@@ -319,17 +305,14 @@ void frmNagScreen2::cmdSubmit_Click()
     gTafFriendName = trimSpaces(txtFriendName->text());
     gTafFriendEmail = trimSpaces(txtFriendEmail->text());
 
-    const QString email = trimSpaces(txtEmail->text());
-    const QString friendEmail = trimSpaces(txtFriendEmail->text());
-    if (email == friendEmail) {
+    if (gTafEmail == gTafFriendEmail) {
         refuse(QStringLiteral("Please Enter Distinct Email Addresses"));
         return;
     }
-    if (!email.contains(QLatin1Char('@')) || !friendEmail.contains(QLatin1Char('@'))) {
-        refuse(QStringLiteral("Please Enter Proper Email Address"));
-        return;
-    }
-    if (!email.contains(QLatin1Char('.')) || !friendEmail.contains(QLatin1Char('.'))) {
+    const auto proper = [](const QString &address) {
+        return address.contains(QLatin1Char('@')) && address.contains(QLatin1Char('.'));
+    };
+    if (!proper(gTafEmail) || !proper(gTafFriendEmail)) {
         refuse(QStringLiteral("Please Enter Proper Email Address"));
         return;
     }
