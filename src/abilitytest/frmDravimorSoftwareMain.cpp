@@ -43,11 +43,6 @@ protected:
     }
 };
 
-QFont sansSerif(double points, bool bold = false)
-{
-    return twips::font(QStringLiteral("MS Sans Serif"), points, bold);
-}
-
 ClickLabel *linkLabel(const QString &text, QWidget *parent, const QFont &font)
 {
     auto *l = new ClickLabel(text, parent);
@@ -74,11 +69,11 @@ frmDravimorSoftwareMain::frmDravimorSoftwareMain()
     setWindowIcon(QIcon(icons::tool(1)));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     QWidget *c = client();
-    c->setFont(sansSerif(8.25));
+    c->setFont(twips::sansSerif(8.25));
 
     Label6 = linkLabel(QStringLiteral("Is your sixth sense strong? Talk it over with fellow seekers on the "
                                       "Quorvale discussion forum."),
-                       c, sansSerif(8.25, true));
+                       c, twips::sansSerif(8.25, true));
     Label6->setAlignment(Qt::AlignCenter);
     twips::place(Label6, 1350, 0, 5070, 465);
 
@@ -117,7 +112,7 @@ frmDravimorSoftwareMain::frmDravimorSoftwareMain()
 
     lblScore = new QLabel(c);
     twips::place(lblScore, 2940, 3810, 2355, 255);
-    lblScore->setFont(sansSerif(9.75, true));
+    lblScore->setFont(twips::sansSerif(9.75, true));
     lblScore->setAlignment(Qt::AlignCenter);
     lblInfo = new QLabel(c);
     twips::place(lblInfo, 2940, 4260, 2385, 285);
@@ -125,7 +120,7 @@ frmDravimorSoftwareMain::frmDravimorSoftwareMain()
 
     cmdAns = new WrappingButton(QStringLiteral("&Check My Ability"), c);
     twips::place(cmdAns, 5820, 3840, 1395, 795);
-    cmdAns->setFont(sansSerif(9.75, true));
+    cmdAns->setFont(twips::sansSerif(9.75, true));
 
     // The bottom strip runs past the window's sides and bottom, so only its
     // top edge shows.

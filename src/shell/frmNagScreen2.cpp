@@ -17,8 +17,6 @@ const QColor kNavy{0, 0, 128};
 
 QString title() { return QStringLiteral("Zeph Orvelle v1.30"); }
 
-QFont systemFont() { return twips::font(QStringLiteral("MS Sans Serif"), 8.25); }
-
 QGroupBox *navyFrame(const QString &caption, QWidget *parent)
 {
     auto *f = new QGroupBox(caption, parent);
@@ -30,7 +28,7 @@ QGroupBox *navyFrame(const QString &caption, QWidget *parent)
 QLineEdit *textBox(const QString &text, QWidget *parent)
 {
     auto *t = new QLineEdit(text, parent);
-    t->setFont(systemFont());
+    t->setFont(twips::sansSerif(8.25));
     colours::paint(t, Qt::white, Qt::black);
     t->setCursorPosition(0);
     return t;
@@ -110,7 +108,7 @@ frmNagScreen2::frmNagScreen2()
     setAttribute(Qt::WA_ShowWithoutActivating);
     QWidget *c = client();
     colours::paint(this, Qt::white, Qt::black);
-    c->setFont(systemFont());
+    c->setFont(twips::sansSerif(8.25));
 
     picNagscreen2Icon = new QLabel(c);
     twips::place(picNagscreen2Icon, 360, 120, 540, 540);
@@ -118,7 +116,7 @@ frmNagScreen2::frmNagScreen2()
 
     lblNagScreen2Caption = new QLabel(c);
     twips::move(lblNagScreen2Caption, 1080, 240);
-    lblNagScreen2Caption->setFont(twips::font(QStringLiteral("MS Sans Serif"), 18));
+    lblNagScreen2Caption->setFont(twips::sansSerif(18));
 
     Label2 = new QLabel(exitscreen::kPromotionalTexts[1], c);
     twips::place(Label2, 120, 840, 6975, 1095);
@@ -186,7 +184,7 @@ void frmNagScreen2::buildTellAFriend()
 
     // Below the frame's lower edge: never seen, yet reached by Tab and sent.
     txtMessage = new MultiLineTextBox(Frame2);
-    txtMessage->setFont(systemFont());
+    txtMessage->setFont(twips::sansSerif(8.25));
     colours::paint(txtMessage, Qt::white, Qt::black);
     txtMessage->setText(kMessageHint + QStringLiteral("\r\n"));
     twips::place(txtMessage, 4800, 3600, 1815, 495);
