@@ -9,7 +9,6 @@
 #include "shell/Icons.h"
 #include "shell/UpdateReminder.h"
 #include "shell/WebPages.h"
-#include "shell/frmAbout.h"
 #include "shell/frmMain.h"
 
 #include <QMenuBar>
@@ -154,12 +153,12 @@ frmDravimorSoftwareMain::frmDravimorSoftwareMain()
     mnuFile->addSeparator();
     mnuExit = mnuFile->addAction(QStringLiteral("Exit"), this, [this] { Unload(); });
     mnuHelp = bar->addMenu(QStringLiteral("Help"));
-    mnuH = mnuHelp->addAction(QStringLiteral("Online Help"), this, [] { GoToHelpWebPage(); });
-    mnuurl = mnuHelp->addAction(QStringLiteral("Visit Us Online"), this, [] { GoToHomePage(); });
-    mnuHelp->addSeparator();
-    mnuCheckUpdate = mnuHelp->addAction(QStringLiteral("Check For Update"), this, [] { GoToDownloadWebPage(); });
-    mnuHelp->addSeparator();
-    mnusoft = mnuHelp->addAction(QStringLiteral("About Software"), this, [] { form<frmAbout>().ShowModal(); });
+    const HelpMenuItems help = fillHelpMenu(mnuHelp, QStringLiteral("Check For Update"), QStringLiteral("About Software"),
+                                            QStringLiteral("Online Help"), QStringLiteral("Visit Us Online"));
+    mnuH = help.online;
+    mnuurl = help.visit;
+    mnuCheckUpdate = help.update;
+    mnusoft = help.about;
     mnuMakeMoney = makeMoneyItem(this, bar);
 
     const QVector<QAction *> scenarioItems = {mnuTarot, mnuSunsigns, mnuNumbers};
