@@ -245,9 +245,9 @@ void frmDravimorSoftwareMain::optScenario_Click(int index)
     mnuNumbers->setChecked(scenario == Numbers);
     Label1->setVisible(scenario == Numbers);
     if (scenario == Numbers)
-        Label1->setText(decorationNumber(drawIndex(kItemCount)));
+        Label1->setText(decorationNumber(platform::randomIndex(kItemCount)));
     else
-        showPicture(scenario, drawIndex(kItemCount) + 1);
+        showPicture(scenario, platform::randomIndex(kItemCount) + 1);
     testReady = true;
 }
 
@@ -255,11 +255,11 @@ void frmDravimorSoftwareMain::optSkill_Click(int index)
 {
     ResetTest();
     deselectItems();
-    const int d = drawIndex(kItemCount) + 1;
+    const int d = platform::randomIndex(kItemCount) + 1;
     const Scenario scenario = scenarioInForce();
     if (scenario == Numbers) {
         Label1->show();
-        Label1->setText(decorationNumber(drawIndex(kItemCount)));
+        Label1->setText(decorationNumber(platform::randomIndex(kItemCount)));
     } else {
         showPicture(scenario, d);
     }
@@ -292,7 +292,7 @@ void frmDravimorSoftwareMain::cmdAns_Click()
 
     Label1->hide();
     clearPicture();
-    const int drawn = drawIndex(itemCount);
+    const int drawn = platform::randomIndex(itemCount);
     const Scenario scenario = scenarioInForce();
     if (scenario == Numbers) {
         Label1->setText(shownNumber(optName[drawn]->text()));

@@ -9,7 +9,6 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <cmath>
 
 namespace {
 
@@ -213,10 +212,7 @@ void frmNagScreen2::Form_Load()
     picNagscreen2Icon->setPixmap(icon);
 
     platform::randomize();
-    const float r = platform::rnd();
-    const int k = int(std::floor(r * 4.0f));
-    if (k >= 0 && k < 4)
-        Label2->setText(exitscreen::kPromotionalTexts[k]);
+    Label2->setText(exitscreen::kPromotionalTexts[platform::randomIndex(4)]);
 
     // Topmost.  The window is not shown here: the load is usually caused by
     // a Hide from the launcher's tool buttons, and a shown-then-hidden window

@@ -78,7 +78,7 @@ private slots:
         QFETCH(int, index);
         FakePlatform fake;
         fake.random->script({r});
-        QCOMPARE(drawIndex(n), index);
+        QCOMPARE(platform::randomIndex(n), index);
         QCOMPARE(fake.random->draws, 1);
     }
 
