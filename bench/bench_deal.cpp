@@ -9,6 +9,7 @@
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_deal [rounds] [celtic|romany]
 #include "FakePlatform.h"
+#include "Median.h"
 #include "platform/RealPlatform.h"
 #include "board/FaceImages.h"
 #include "board/frmVelquenAuto.h"
@@ -22,8 +23,6 @@
 #include <QPixmapCache>
 #include <QTextStream>
 
-#include <algorithm>
-
 namespace {
 
 struct Reading {
@@ -33,13 +32,6 @@ struct Reading {
     Flag majorOnly;
     Flag allowReversed;
 };
-
-// Median of the rounds, in milliseconds.
-double median(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.isEmpty() ? 0 : v[v.size() / 2];
-}
 
 } // namespace
 
@@ -85,18 +77,17 @@ int main(int argc, char **argv)
             dealMs << t.nsecsElapsed() / 1e6;
 
             // The same face files, decoded alone (no picture cache in the way).
-            const QList<qint32> cards = gDealtCards.values().mid(0, r.count);
+            QStringList files;
+            for (qint32 card : gDealtCards.values().mid(0, r.count))
+                files << CardCatalogue::faceFile(folder, gDeckLetter, card);
             t.restart();
-            for (qint32 card : cards) {
+            for (const QString &file : files) {
                 QImage face;
-                face.load(CardCatalogue::faceFile(folder, gDeckLetter, card));
+                face.load(file);
             }
             decodeMs << t.nsecsElapsed() / 1e6;
 
             // Side by side, as the board reads them.
-            QStringList files;
-            for (qint32 card : cards)
-                files << CardCatalogue::faceFile(folder, gDeckLetter, card);
             QPixmapCache::clear();
             t.restart();
             {

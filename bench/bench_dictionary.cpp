@@ -7,6 +7,7 @@
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_dictionary [rounds]
 #include "FakePlatform.h"
+#include "Median.h"
 #include "dictionary/KeyListModel.h"
 #include "shell/MDIIstrelle.h"
 #include "shell/ModeFlags.h"
@@ -26,12 +27,6 @@
 #include <functional>
 
 namespace {
-
-double median(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.isEmpty() ? 0 : v[v.size() / 2];
-}
 
 double timeMs(const std::function<void()> &work)
 {

@@ -9,6 +9,8 @@
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_startup [rounds] [program]
 //
 // program: another build of the program to measure (default: this build's).
+#include "Median.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
@@ -25,12 +27,6 @@ struct Start {
     double firstPaintMs = -1;
     double residentMiB = -1;
 };
-
-double median(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.isEmpty() ? 0 : v[v.size() / 2];
-}
 
 qint64 steadyNs()
 {

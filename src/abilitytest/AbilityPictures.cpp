@@ -8,6 +8,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QRadialGradient>
 #include <QtMath>
 #include <array>
@@ -134,18 +135,28 @@ int tarotCard(int item)
 QPixmap picture(int list, int number)
 {
     const int item = number - 1;
-    if (item < 0 || item >= abilitytest::kItemCount)
+    if (item < 0 || item >= abilitytest::kItemCount || (list != 0 && list != 1))
         return QPixmap();
-    if (list == 1)
-        return sunSign(item);
-    if (list != 0)
-        return QPixmap();
-    const QImage face(CardCatalogue::faceFile(platform::app().programFolder(), QStringLiteral("r"),
-                                              tarotCard(item)));
-    if (face.isNull())
-        return plainTarot(item);
-    return QPixmap::fromImage(
-        face.scaled(kWidth, kHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    // A tarot picture comes from its face file, so the file is part of the
+    // key: another program folder makes another picture.
+    const QString file = list == 0 ? CardCatalogue::faceFile(platform::app().programFolder(),
+                                                             QStringLiteral("r"), tarotCard(item))
+                                   : QString();
+    const QString key = QStringLiteral("ability:%1:%2:%3x%4:%5").arg(list).arg(number).arg(kWidth).arg(kHeight).arg(file);
+    QPixmap made;
+    if (QPixmapCache::find(key, &made))
+        return made;
+    if (list == 1) {
+        made = sunSign(item);
+    } else {
+        const QImage face(file);
+        // A missing face is not kept: it may be there by the next look.
+        if (face.isNull())
+            return plainTarot(item);
+        made = QPixmap::fromImage(face.scaled(kWidth, kHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+    QPixmapCache::insert(key, made);
+    return made;
 }
 
 } // namespace abilitypictures

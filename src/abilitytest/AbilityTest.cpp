@@ -1,7 +1,6 @@
 #include "abilitytest/AbilityTest.h"
 
 #include <QLocale>
-#include <cmath>
 #include <limits>
 
 namespace abilitytest {
@@ -44,15 +43,6 @@ int itemsInPlay(int skill)
     case 1: return 8;
     default: return 12;
     }
-}
-
-int drawIndex(int n)
-{
-    if (n <= 0)
-        return 0;
-    const int i = int(std::floor(double(n) * double(platform::rnd())));
-    // A draw is below 1; keep a stray value from naming an item out of play.
-    return qBound(0, i, n - 1);
 }
 
 QString decorationNumber(int index)

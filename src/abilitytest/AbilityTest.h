@@ -24,9 +24,6 @@ QStringList itemCaptions(int scenario);
 // always the first ones of the twelve.
 int itemsInPlay(int skill);
 
-// One fresh draw from the shared generator: floor(n * r), 0 .. n - 1.
-int drawIndex(int n);
-
 // The decorative number shown while no check has been made: "00" to "11".
 QString decorationNumber(int index);
 // An item's caption as the number display shows it: at least two digits.

@@ -9,7 +9,6 @@
 #include "shell/Icons.h"
 #include "shell/UpdateReminder.h"
 #include "shell/WebPages.h"
-#include "shell/frmAbout.h"
 #include "shell/frmMain.h"
 
 #include <QMenuBar>
@@ -43,11 +42,6 @@ protected:
     }
 };
 
-QFont sansSerif(double points, bool bold = false)
-{
-    return twips::font(QStringLiteral("MS Sans Serif"), points, bold);
-}
-
 ClickLabel *linkLabel(const QString &text, QWidget *parent, const QFont &font)
 {
     auto *l = new ClickLabel(text, parent);
@@ -74,11 +68,11 @@ frmDravimorSoftwareMain::frmDravimorSoftwareMain()
     setWindowIcon(QIcon(icons::tool(1)));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     QWidget *c = client();
-    c->setFont(sansSerif(8.25));
+    c->setFont(twips::sansSerif(8.25));
 
     Label6 = linkLabel(QStringLiteral("Is your sixth sense strong? Talk it over with fellow seekers on the "
                                       "Quorvale discussion forum."),
-                       c, sansSerif(8.25, true));
+                       c, twips::sansSerif(8.25, true));
     Label6->setAlignment(Qt::AlignCenter);
     twips::place(Label6, 1350, 0, 5070, 465);
 
@@ -117,7 +111,7 @@ frmDravimorSoftwareMain::frmDravimorSoftwareMain()
 
     lblScore = new QLabel(c);
     twips::place(lblScore, 2940, 3810, 2355, 255);
-    lblScore->setFont(sansSerif(9.75, true));
+    lblScore->setFont(twips::sansSerif(9.75, true));
     lblScore->setAlignment(Qt::AlignCenter);
     lblInfo = new QLabel(c);
     twips::place(lblInfo, 2940, 4260, 2385, 285);
@@ -125,7 +119,7 @@ frmDravimorSoftwareMain::frmDravimorSoftwareMain()
 
     cmdAns = new WrappingButton(QStringLiteral("&Check My Ability"), c);
     twips::place(cmdAns, 5820, 3840, 1395, 795);
-    cmdAns->setFont(sansSerif(9.75, true));
+    cmdAns->setFont(twips::sansSerif(9.75, true));
 
     // The bottom strip runs past the window's sides and bottom, so only its
     // top edge shows.
@@ -159,12 +153,12 @@ frmDravimorSoftwareMain::frmDravimorSoftwareMain()
     mnuFile->addSeparator();
     mnuExit = mnuFile->addAction(QStringLiteral("Exit"), this, [this] { Unload(); });
     mnuHelp = bar->addMenu(QStringLiteral("Help"));
-    mnuH = mnuHelp->addAction(QStringLiteral("Online Help"), this, [] { GoToHelpWebPage(); });
-    mnuurl = mnuHelp->addAction(QStringLiteral("Visit Us Online"), this, [] { GoToHomePage(); });
-    mnuHelp->addSeparator();
-    mnuCheckUpdate = mnuHelp->addAction(QStringLiteral("Check For Update"), this, [] { GoToDownloadWebPage(); });
-    mnuHelp->addSeparator();
-    mnusoft = mnuHelp->addAction(QStringLiteral("About Software"), this, [] { form<frmAbout>().ShowModal(); });
+    const HelpMenuItems help = fillHelpMenu(mnuHelp, QStringLiteral("Check For Update"), QStringLiteral("About Software"),
+                                            QStringLiteral("Online Help"), QStringLiteral("Visit Us Online"));
+    mnuH = help.online;
+    mnuurl = help.visit;
+    mnuCheckUpdate = help.update;
+    mnusoft = help.about;
     mnuMakeMoney = makeMoneyItem(this, bar);
 
     const QVector<QAction *> scenarioItems = {mnuTarot, mnuSunsigns, mnuNumbers};
@@ -251,9 +245,9 @@ void frmDravimorSoftwareMain::optScenario_Click(int index)
     mnuNumbers->setChecked(scenario == Numbers);
     Label1->setVisible(scenario == Numbers);
     if (scenario == Numbers)
-        Label1->setText(decorationNumber(drawIndex(kItemCount)));
+        Label1->setText(decorationNumber(platform::randomIndex(kItemCount)));
     else
-        showPicture(scenario, drawIndex(kItemCount) + 1);
+        showPicture(scenario, platform::randomIndex(kItemCount) + 1);
     testReady = true;
 }
 
@@ -261,11 +255,11 @@ void frmDravimorSoftwareMain::optSkill_Click(int index)
 {
     ResetTest();
     deselectItems();
-    const int d = drawIndex(kItemCount) + 1;
+    const int d = platform::randomIndex(kItemCount) + 1;
     const Scenario scenario = scenarioInForce();
     if (scenario == Numbers) {
         Label1->show();
-        Label1->setText(decorationNumber(drawIndex(kItemCount)));
+        Label1->setText(decorationNumber(platform::randomIndex(kItemCount)));
     } else {
         showPicture(scenario, d);
     }
@@ -298,7 +292,7 @@ void frmDravimorSoftwareMain::cmdAns_Click()
 
     Label1->hide();
     clearPicture();
-    const int drawn = drawIndex(itemCount);
+    const int drawn = platform::randomIndex(itemCount);
     const Scenario scenario = scenarioInForce();
     if (scenario == Numbers) {
         Label1->setText(shownNumber(optName[drawn]->text()));

@@ -11,7 +11,7 @@ frmDravimorSoftwareMsg::frmDravimorSoftwareMsg()
     setWindowIcon(QIcon(icons::tool(1)));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     QWidget *c = client();
-    c->setFont(twips::font(QStringLiteral("MS Sans Serif"), 8.25));
+    c->setFont(twips::sansSerif(8.25));
 
     Command1 = new QPushButton(QStringLiteral("&OK"), c);
     twips::place(Command1, 4380, 630, 945, 315);
@@ -20,7 +20,7 @@ frmDravimorSoftwareMsg::frmDravimorSoftwareMsg()
 
     Label1 = new QLabel(QStringLiteral("Concentrate hard and make a choice"), c);
     twips::place(Label1, 840, 150, 3810, 240);
-    Label1->setFont(twips::font(QStringLiteral("MS Sans Serif"), 9.75, true));
+    Label1->setFont(twips::sansSerif(9.75, true));
     Label1->adjustSize();
 
     Check1 = new QCheckBox(QStringLiteral("Don't display this message again"), c);

@@ -31,11 +31,7 @@ CardRange rangeOf(DeckPart part)
 int drawCard(DeckPart part)
 {
     const CardRange range = rangeOf(part);
-    // In double precision: in single precision the top of the range can
-    // round up to one past the last card.
-    const int drawn = range.first
-        + int(std::floor(double(platform::rnd()) * double(range.last - range.first + 1)));
-    return qBound(range.first, drawn, range.last);
+    return range.first + platform::randomIndex(range.last - range.first + 1);
 }
 
 int drawNewCard(DeckPart part, const QList<qint32> &earlier)

@@ -1,6 +1,5 @@
 #include "dictionary/DictionarySearch.h"
 #include "dictionary/DictionaryDatabase.h"
-#include "shell/TellAFriend.h"
 
 namespace {
 template <class Match>
@@ -13,11 +12,6 @@ QStringList keysWhere(const QStringList &keys, Match match)
     return out;
 }
 } // namespace
-
-QString trimSpaces(const QString &text)
-{
-    return tellafriend::trimSpaces(text);
-}
 
 QString exactTerm(const QString &boxText)
 {

@@ -2,10 +2,9 @@
 // The comparisons of the search panel, on the keys already read.  They
 // compare without letter case and build no string per key.
 
-#include <QStringList>
+#include "platform/Text.h"
 
-// The text without its leading and trailing spaces (other blanks stay).
-QString trimSpaces(const QString &text);
+#include <QStringList>
 
 // "Exact Search": the box's text without its outer spaces, in lower case.
 QString exactTerm(const QString &boxText);

@@ -121,7 +121,7 @@ QPushButton *button(const QString &caption, QWidget *parent, double l, double t,
 {
     auto *b = new QPushButton(caption, parent);
     twips::place(b, l, t, w, 375);
-    b->setFont(twips::font(QStringLiteral("MS Sans Serif"), 9.75));
+    b->setFont(twips::sansSerif(9.75));
     colours::paint(b, QColor(255, 224, 192), Qt::black);
     return b;
 }

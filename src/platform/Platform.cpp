@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <cmath>
+
 namespace platform {
 
 namespace {
@@ -79,6 +81,18 @@ Answer msgBox(const QString &text, Buttons buttons, Icon icon, const QString &ti
 }
 
 float rnd() { return random().next(); }
+
+int randomIndex(int n)
+{
+    if (n <= 0)
+        return 0;
+    // In double precision: in single precision n times a draw just below 1
+    // can round up to n.
+    const int i = int(std::floor(double(n) * double(rnd())));
+    // A draw is below 1; keep a stray value from naming one past the end.
+    return qBound(0, i, n - 1);
+}
+
 void randomize() { random().randomize(); }
 void doEvents() { pauses().doEvents(); }
 

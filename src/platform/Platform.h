@@ -179,6 +179,9 @@ std::unique_ptr<WebSearch> install(std::unique_ptr<WebSearch> s);
 Answer msgBox(const QString &text, Buttons buttons = Buttons::OK, Icon icon = Icon::None,
               const QString &title = QString());
 float rnd();
+// One draw made an index: floor(n * rnd()), 0 to n - 1; 0 without a draw
+// when n is not positive.
+int randomIndex(int n);
 void randomize();
 void doEvents();
 

@@ -346,13 +346,10 @@ bool RouteAndNameCheck::resolves() const
 
 bool RouteAndNameCheck::connected()
 {
-    static QElapsedTimer clock;
-    if (!clock.isValid())
-        clock.start();
-    if (m_checkedAt >= 0 && clock.elapsed() - m_checkedAt < 15000)
+    if (m_sinceCheck.isValid() && m_sinceCheck.elapsed() < 15000)
         return m_connected;
     m_connected = hasDefaultRoute() && resolves();
-    m_checkedAt = clock.elapsed();
+    m_sinceCheck.start();
     return m_connected;
 }
 

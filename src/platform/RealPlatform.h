@@ -4,6 +4,7 @@
 
 #include "platform/Platform.h"
 
+#include <QElapsedTimer>
 #include <QLockFile>
 #include <random>
 
@@ -103,7 +104,7 @@ public:
 
 private:
     QString m_routeFile, m_route6File, m_host;
-    qint64 m_checkedAt = -1;   // ms of a steady clock
+    QElapsedTimer m_sinceCheck;   // invalid until the first check
     bool m_connected = false;
 };
 

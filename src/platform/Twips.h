@@ -52,4 +52,10 @@ inline QFont verdana(double points, bool bold = false, bool underline = false)
     return font(QStringLiteral("Verdana"), points, bold, underline);
 }
 
+// The designed system font of the dialogs and small windows.
+inline QFont sansSerif(double points, bool bold = false)
+{
+    return font(QStringLiteral("MS Sans Serif"), points, bold);
+}
+
 } // namespace twips

@@ -10,7 +10,6 @@
 #include "shell/Icons.h"
 #include "shell/MDIIstrelle.h"
 #include "shell/WebPages.h"
-#include "shell/frmAbout.h"
 #include "shell/frmMain.h"
 
 #include <QKeyEvent>
@@ -132,12 +131,13 @@ frmVelquenTarotFront::frmVelquenTarotFront()
     mnuFile->addSeparator();
     mnuExit = mnuFile->addAction(QStringLiteral("E&xit"), this, [this] { cmdCancel_Click(); });
     mnuHelpMenu = bar->addMenu(QStringLiteral("Help"));
-    mnuHelp = mnuHelpMenu->addAction(QStringLiteral("Onine &Help"), this, [] { GoToHelpWebPage(); });
-    mnuOnline = mnuHelpMenu->addAction(QStringLiteral("Visit Us &Online"), this, [] { GoToHomePage(); });
-    mnuHelpMenu->addSeparator();
-    mnuUpdate = mnuHelpMenu->addAction(QStringLiteral("Check For Software Update"), this, [] { GoToDownloadWebPage(); });
-    mnuHelpMenu->addSeparator();
-    mnuSoftware = mnuHelpMenu->addAction(QStringLiteral("About &Software"), this, [] { form<frmAbout>().ShowModal(); });
+    const HelpMenuItems help = fillHelpMenu(mnuHelpMenu, QStringLiteral("Check For Software Update"),
+                                            QStringLiteral("About &Software"), QStringLiteral("Onine &Help"),
+                                            QStringLiteral("Visit Us &Online"));
+    mnuHelp = help.online;
+    mnuOnline = help.visit;
+    mnuUpdate = help.update;
+    mnuSoftware = help.about;
     mnuMakeMoney = makeMoneyItem(this, bar);
 
     connect(Label6, &ClickLabel::clicked, this, [] { GoToHomePage(); });

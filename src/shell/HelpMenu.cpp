@@ -16,11 +16,12 @@ QAction *makeMoneyItem(QObject *owner, QWidget *container)
     return item;
 }
 
-HelpMenuItems fillHelpMenu(QMenu *menu, const QString &updateCaption, const QString &aboutCaption)
+HelpMenuItems fillHelpMenu(QMenu *menu, const QString &updateCaption, const QString &aboutCaption,
+                           const QString &onlineCaption, const QString &visitCaption)
 {
     HelpMenuItems items{};
-    items.online = menu->addAction(QStringLiteral("&Online Help"), menu, [] { GoToHelpWebPage(); });
-    items.visit = menu->addAction(QStringLiteral("&Visit Us Online"), menu, [] { GoToHomePage(); });
+    items.online = menu->addAction(onlineCaption, menu, [] { GoToHelpWebPage(); });
+    items.visit = menu->addAction(visitCaption, menu, [] { GoToHomePage(); });
     menu->addSeparator();
     items.update = menu->addAction(updateCaption, menu, [] { GoToDownloadWebPage(); });
     menu->addSeparator();

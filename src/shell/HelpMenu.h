@@ -21,7 +21,10 @@ struct HelpMenuItems {
 // (a menu bar or a menu) when one is given.
 QAction *makeMoneyItem(QObject *owner, QWidget *container = nullptr);
 
-// Fills menu; the captions of the update and about items differ by window.
+// Fills menu; the captions of the items differ by window, the update and
+// about items' most.
 HelpMenuItems fillHelpMenu(QMenu *menu,
                            const QString &updateCaption = QStringLiteral("Check for Software &Update"),
-                           const QString &aboutCaption = QStringLiteral("&About Software"));
+                           const QString &aboutCaption = QStringLiteral("&About Software"),
+                           const QString &onlineCaption = QStringLiteral("&Online Help"),
+                           const QString &visitCaption = QStringLiteral("&Visit Us Online"));

@@ -6,20 +6,16 @@
 #include "shell/BrandTexts.h"
 #include "shell/Icons.h"
 #include "shell/WebPages.h"
-#include "shell/frmAbout.h"
 #include "shell/frmMain.h"
 
 #include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextEdit>
 #include <QToolBar>
 #include <QVBoxLayout>
 

@@ -1,19 +1,9 @@
 #include "shell/TellAFriend.h"
 #include "platform/Platform.h"
+#include "platform/Text.h"
 #include "shell/WebPages.h"
 
 #include <QUrl>
-
-QString tellafriend::trimSpaces(const QString &text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == QLatin1Char(' '))
-        ++first;
-    while (last > first && text.at(last - 1) == QLatin1Char(' '))
-        --last;
-    return text.mid(first, last - first);
-}
 
 namespace {
 
@@ -22,25 +12,25 @@ QString encoded(const QString &value)
     return QString::fromLatin1(QUrl::toPercentEncoding(value));
 }
 
-void refuse(const QString &message)
-{
-    platform::msgBox(message, platform::Buttons::OK, platform::Icon::Critical);
-}
-
 // Empty, or still its hint text.
 bool missing(const QString &value, const QString &hint)
 {
-    const QString v = tellafriend::trimSpaces(value);
+    const QString v = trimSpaces(value);
     return v.isEmpty() || v == hint;
 }
 
 } // namespace
 
+void tellafriend::refuse(const QString &message)
+{
+    platform::msgBox(message, platform::Buttons::OK, platform::Icon::Critical);
+}
+
 QString tellafriend::referralUrl(const QString &name, const QString &email, const QString &message,
                                  const QString &friendName, const QString &friendEmail)
 {
     const QString programPage = webpages::kSite + QStringLiteral("/zeph-free-orvelle/");
-    return webpages::kSite + QStringLiteral("/zeph-free-orvelle/ssd.php?page=zephms-refer-a-friend")
+    return webpages::address(QStringLiteral("zephms-refer-a-friend"))
         + QStringLiteral("&taf1=") + encoded(name)
         + QStringLiteral("&taf2=") + encoded(email)
         + QStringLiteral("&taf3=") + encoded(message)
@@ -52,23 +42,24 @@ QString tellafriend::referralUrl(const QString &name, const QString &email, cons
 
 void SendTellAFriend()
 {
-    if (missing(gTafName, QStringLiteral("Your Name"))) {
+    using namespace tellafriend;
+    if (missing(gTafName, kNameHint)) {
         refuse(QStringLiteral("Please Enter Your Name"));
         return;
     }
-    if (missing(gTafEmail, QStringLiteral("Your Email Address"))) {
+    if (missing(gTafEmail, kEmailHint)) {
         refuse(QStringLiteral("Please Enter Your Email"));
         return;
     }
-    if (missing(gTafMessage, QStringLiteral("Your Message"))) {
+    if (missing(gTafMessage, kMessageHint)) {
         refuse(QStringLiteral("Please Enter Your Message"));
         return;
     }
-    if (missing(gTafFriendName, QStringLiteral("Friend's Name"))) {
+    if (missing(gTafFriendName, kFriendNameHint)) {
         refuse(QStringLiteral("Please Enter Your Friend's Name"));
         return;
     }
-    if (missing(gTafFriendEmail, QStringLiteral("Friend's Email Address"))) {
+    if (missing(gTafFriendEmail, kFriendEmailHint)) {
         refuse(QStringLiteral("Please Enter Your Friend's Email"));
         return;
     }
@@ -78,5 +69,5 @@ void SendTellAFriend()
 
 void OpenTellAFriendUrl()
 {
-    platform::web().open(gTafUrl);
+    OpenWebPage(gTafUrl);
 }

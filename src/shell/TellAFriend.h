@@ -16,9 +16,16 @@ inline QString gTafFriendEmail;
 inline QString gTafUrl;
 
 namespace tellafriend {
-// Removes leading and trailing space characters (code 32) only; tabs,
-// carriage returns and line feeds stay.
-QString trimSpaces(const QString &text);
+// The hint texts the frame's boxes hold while they are empty; an entry still
+// showing its hint counts as missing.
+inline const QString kNameHint = QStringLiteral("Your Name");
+inline const QString kEmailHint = QStringLiteral("Your Email Address");
+inline const QString kMessageHint = QStringLiteral("Your Message");
+inline const QString kFriendNameHint = QStringLiteral("Friend's Name");
+inline const QString kFriendEmailHint = QStringLiteral("Friend's Email Address");
+
+// Shows why an entry is not taken, in a critical message box with OK.
+void refuse(const QString &message);
 
 // The referral address for these entries.  Each entry is percent-encoded
 // (UTF-8, every character but A-Z a-z 0-9 - . _ ~), so an "&", "=", "#" or a

@@ -11,7 +11,6 @@
 #include "shell/MDIIstrelle.h"
 #include "shell/ModeFlags.h"
 #include "shell/WebPages.h"
-#include "shell/frmAbout.h"
 #include "shell/frmNagScreen.h"
 #include "shell/frmNagScreen2.h"
 

@@ -1,23 +1,20 @@
 #include "shell/frmNagScreen2.h"
 #include "platform/Platform.h"
+#include "platform/Text.h"
 #include "platform/Twips.h"
 #include "shell/Icons.h"
 #include "shell/TellAFriend.h"
 #include "shell/UnloadAllForms.h"
 #include "shell/WebPages.h"
-#include "shell/frmNagScreen.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <cmath>
 
 namespace {
 
 const QColor kNavy{0, 0, 128};
 
 QString title() { return QStringLiteral("Zeph Orvelle v1.30"); }
-
-QFont systemFont() { return twips::font(QStringLiteral("MS Sans Serif"), 8.25); }
 
 QGroupBox *navyFrame(const QString &caption, QWidget *parent)
 {
@@ -30,7 +27,7 @@ QGroupBox *navyFrame(const QString &caption, QWidget *parent)
 QLineEdit *textBox(const QString &text, QWidget *parent)
 {
     auto *t = new QLineEdit(text, parent);
-    t->setFont(systemFont());
+    t->setFont(twips::sansSerif(8.25));
     colours::paint(t, Qt::white, Qt::black);
     t->setCursorPosition(0);
     return t;
@@ -46,46 +43,35 @@ void fitToWidth(QLabel *label)
     label->setFont(f);
 }
 
-// The hint texts of the tell-a-friend boxes.
-void clearHint(QString text, const QString &hint, const std::function<void(const QString &)> &set)
+// The hint texts of the tell-a-friend boxes, one-line or not: a box still
+// showing its hint is emptied as it takes the focus, and an empty box shows
+// its hint again as it loses it.
+template <class Box>
+void clearHint(Box *box, const QString &hint)
 {
-    if (tellafriend::trimSpaces(text) == hint)
-        set(QString());
+    if (trimSpaces(box->text()) == hint)
+        box->setText(QString());
 }
 
-void restoreHint(QString text, const QString &hint, const std::function<void(const QString &)> &set)
+template <class Box>
+void restoreHint(Box *box, const QString &hint)
 {
-    if (tellafriend::trimSpaces(text).isEmpty())
-        set(hint);
-}
-
-void lineGotFocus(QLineEdit *box, const QString &hint)
-{
-    clearHint(box->text(), hint, [box](const QString &t) { box->setText(t); });
-}
-
-void lineLostFocus(QLineEdit *box, const QString &hint)
-{
-    restoreHint(box->text(), hint, [box](const QString &t) { box->setText(t); });
+    if (trimSpaces(box->text()).isEmpty())
+        box->setText(hint);
 }
 
 void refuseSpace(QLineEdit *box, qint16 &keyAscii)
 {
     if (keyAscii != 32)
         return;
-    platform::msgBox(QStringLiteral("Email Address Cannot Contain Space"), platform::Buttons::OK,
-                     platform::Icon::Critical);
+    tellafriend::refuse(QStringLiteral("Email Address Cannot Contain Space"));
     keyAscii = 0;
     box->setFocus(Qt::OtherFocusReason);
 }
 
-const QString kNameHint = QStringLiteral("Your Name");
-const QString kEmailHint = QStringLiteral("Your Email Address");
-const QString kFriendNameHint = QStringLiteral("Friend's Name");
-const QString kFriendEmailHint = QStringLiteral("Friend's Email Address");
-const QString kMessageHint = QStringLiteral("Your Message");
-
 } // namespace
+
+using namespace tellafriend;
 
 // ---- MultiLineTextBox -------------------------------------------------------
 
@@ -121,7 +107,7 @@ frmNagScreen2::frmNagScreen2()
     setAttribute(Qt::WA_ShowWithoutActivating);
     QWidget *c = client();
     colours::paint(this, Qt::white, Qt::black);
-    c->setFont(systemFont());
+    c->setFont(twips::sansSerif(8.25));
 
     picNagscreen2Icon = new QLabel(c);
     twips::place(picNagscreen2Icon, 360, 120, 540, 540);
@@ -129,7 +115,7 @@ frmNagScreen2::frmNagScreen2()
 
     lblNagScreen2Caption = new QLabel(c);
     twips::move(lblNagScreen2Caption, 1080, 240);
-    lblNagScreen2Caption->setFont(twips::font(QStringLiteral("MS Sans Serif"), 18));
+    lblNagScreen2Caption->setFont(twips::sansSerif(18));
 
     Label2 = new QLabel(exitscreen::kPromotionalTexts[1], c);
     twips::place(Label2, 120, 840, 6975, 1095);
@@ -197,7 +183,7 @@ void frmNagScreen2::buildTellAFriend()
 
     // Below the frame's lower edge: never seen, yet reached by Tab and sent.
     txtMessage = new MultiLineTextBox(Frame2);
-    txtMessage->setFont(systemFont());
+    txtMessage->setFont(twips::sansSerif(8.25));
     colours::paint(txtMessage, Qt::white, Qt::black);
     txtMessage->setText(kMessageHint + QStringLiteral("\r\n"));
     twips::place(txtMessage, 4800, 3600, 1815, 495);
@@ -221,17 +207,12 @@ void frmNagScreen2::Form_Load()
     lblNagScreen2Caption->adjustSize();
     setWindowTitle(title());
 
-    // The start-up form is loaded from start-up on; reading its image list
-    // must load nothing, so a lone exit screen (in tests) draws the same icon.
-    const QPixmap icon = ::isLoaded<frmNagScreen>() ? form<frmNagScreen>().IMGIcon.value(0) : icons::program(32);
+    const QPixmap icon = icons::program(32);
     setWindowIcon(QIcon(icon));
     picNagscreen2Icon->setPixmap(icon);
 
     platform::randomize();
-    const float r = platform::rnd();
-    const int k = int(std::floor(r * 4.0f));
-    if (k >= 0 && k < 4)
-        Label2->setText(exitscreen::kPromotionalTexts[k]);
+    Label2->setText(exitscreen::kPromotionalTexts[platform::randomIndex(4)]);
 
     // Topmost.  The window is not shown here: the load is usually caused by
     // a Hide from the launcher's tool buttons, and a shown-then-hidden window
@@ -297,50 +278,35 @@ bool frmNagScreen2::eventFilter(QObject *watched, QEvent *event)
     return Form::eventFilter(watched, event);
 }
 
-void frmNagScreen2::txtName_GotFocus() { lineGotFocus(txtName, kNameHint); }
-void frmNagScreen2::txtName_LostFocus() { lineLostFocus(txtName, kNameHint); }
-void frmNagScreen2::txtEmail_GotFocus() { lineGotFocus(txtEmail, kEmailHint); }
+void frmNagScreen2::txtName_GotFocus() { clearHint(txtName, kNameHint); }
+void frmNagScreen2::txtName_LostFocus() { restoreHint(txtName, kNameHint); }
+void frmNagScreen2::txtEmail_GotFocus() { clearHint(txtEmail, kEmailHint); }
 void frmNagScreen2::txtEmail_KeyPress(qint16 &keyAscii) { refuseSpace(txtEmail, keyAscii); }
-void frmNagScreen2::txtEmail_LostFocus() { lineLostFocus(txtEmail, kEmailHint); }
-void frmNagScreen2::txtFriendName_GotFocus() { lineGotFocus(txtFriendName, kFriendNameHint); }
-void frmNagScreen2::txtFriendName_LostFocus() { lineLostFocus(txtFriendName, kFriendNameHint); }
-void frmNagScreen2::txtFriendEmail_GotFocus() { lineGotFocus(txtFriendEmail, kFriendEmailHint); }
+void frmNagScreen2::txtEmail_LostFocus() { restoreHint(txtEmail, kEmailHint); }
+void frmNagScreen2::txtFriendName_GotFocus() { clearHint(txtFriendName, kFriendNameHint); }
+void frmNagScreen2::txtFriendName_LostFocus() { restoreHint(txtFriendName, kFriendNameHint); }
+void frmNagScreen2::txtFriendEmail_GotFocus() { clearHint(txtFriendEmail, kFriendEmailHint); }
 void frmNagScreen2::txtFriendEmail_KeyPress(qint16 &keyAscii) { refuseSpace(txtFriendEmail, keyAscii); }
-void frmNagScreen2::txtFriendEmail_LostFocus() { lineLostFocus(txtFriendEmail, kFriendEmailHint); }
-
-void frmNagScreen2::txtMessage_GotFocus()
-{
-    clearHint(txtMessage->text(), kMessageHint, [this](const QString &t) { txtMessage->setText(t); });
-}
-
-void frmNagScreen2::txtMessage_LostFocus()
-{
-    restoreHint(txtMessage->text(), kMessageHint, [this](const QString &t) { txtMessage->setText(t); });
-}
+void frmNagScreen2::txtFriendEmail_LostFocus() { restoreHint(txtFriendEmail, kFriendEmailHint); }
+void frmNagScreen2::txtMessage_GotFocus() { clearHint(txtMessage, kMessageHint); }
+void frmNagScreen2::txtMessage_LostFocus() { restoreHint(txtMessage, kMessageHint); }
 
 void frmNagScreen2::cmdSubmit_Click()
 {
-    using tellafriend::trimSpaces;
     gTafName = trimSpaces(txtName->text());
     gTafEmail = trimSpaces(txtEmail->text());
     gTafMessage = trimSpaces(txtMessage->text());
     gTafFriendName = trimSpaces(txtFriendName->text());
     gTafFriendEmail = trimSpaces(txtFriendEmail->text());
 
-    const QString email = trimSpaces(txtEmail->text());
-    const QString friendEmail = trimSpaces(txtFriendEmail->text());
-    auto refuse = [](const QString &message) {
-        platform::msgBox(message, platform::Buttons::OK, platform::Icon::Critical);
-    };
-    if (email == friendEmail) {
+    if (gTafEmail == gTafFriendEmail) {
         refuse(QStringLiteral("Please Enter Distinct Email Addresses"));
         return;
     }
-    if (!email.contains(QLatin1Char('@')) || !friendEmail.contains(QLatin1Char('@'))) {
-        refuse(QStringLiteral("Please Enter Proper Email Address"));
-        return;
-    }
-    if (!email.contains(QLatin1Char('.')) || !friendEmail.contains(QLatin1Char('.'))) {
+    const auto proper = [](const QString &address) {
+        return address.contains(QLatin1Char('@')) && address.contains(QLatin1Char('.'));
+    };
+    if (!proper(gTafEmail) || !proper(gTafFriendEmail)) {
         refuse(QStringLiteral("Please Enter Proper Email Address"));
         return;
     }

@@ -10,8 +10,6 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 
-#include <QtWidgets>
-
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>

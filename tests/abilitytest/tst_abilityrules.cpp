@@ -78,7 +78,7 @@ private slots:
         QFETCH(int, index);
         FakePlatform fake;
         fake.random->script({r});
-        QCOMPARE(drawIndex(n), index);
+        QCOMPARE(platform::randomIndex(n), index);
         QCOMPARE(fake.random->draws, 1);
     }
 
@@ -217,6 +217,18 @@ private slots:
             for (int number = 1; number <= 12; ++number) {
                 const QImage img = abilitypictures::picture(list, number).toImage();
                 QCOMPARE(img.size(), QSize(142, 250));
+                QCOMPARE(abilitypictures::picture(list, number).toImage(), img);   // asked again: the same
+                if (list == 0) {
+                    // The card's face scaled to the box, or a plain card where no face is.
+                    const QImage face(CardCatalogue::faceFile(platform::app().programFolder(), QStringLiteral("r"),
+                                                              abilitypictures::tarotCard(number - 1)));
+                    QCOMPARE(face.isNull(), !cardsFolder);
+                    if (cardsFolder)
+                        QCOMPARE(img, QPixmap::fromImage(face.scaled(142, 250, Qt::IgnoreAspectRatio,
+                                                                     Qt::SmoothTransformation)).toImage());
+                    else
+                        QCOMPARE(img.pixelColor(71, 125), QColor(246, 236, 206));
+                }
                 distinct << qHash(QByteArray(reinterpret_cast<const char *>(img.constBits()), img.sizeInBytes()));
             }
             QCOMPARE(distinct.size(), 12);

@@ -467,6 +467,17 @@ private slots:
         QCOMPARE(hintsShown(fake), 0);
     }
 
+    void helpMenuOffersItsItemsInOrder()
+    {
+        FakePlatform fake;
+        Window &w = form<Window>();
+        QStringList shown;
+        for (QAction *a : w.mnuHelp->actions())
+            shown << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QCOMPARE(shown, (QStringList{"Online Help", "Visit Us Online", "-", "Check For Update", "-",
+                                     "About Software"}));
+    }
+
     void aboutSoftwareShowsTheAboutBox()
     {
         FakePlatform fake;

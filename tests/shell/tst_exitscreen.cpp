@@ -1,5 +1,6 @@
 // The exit screen and its tell-a-friend frame.
 #include "FakePlatform.h"
+#include "platform/Text.h"
 #include "shell/TellAFriend.h"
 #include "shell/UnloadAllForms.h"
 #include "shell/WebPages.h"
@@ -430,19 +431,19 @@ private slots:
             QVERIFY(gTafUrl.isEmpty());
         }
         // Every press copies the trimmed entries, whatever the checks find.
-        QCOMPARE(gTafName, tellafriend::trimSpaces(s.txtName->text()));
-        QCOMPARE(gTafEmail, tellafriend::trimSpaces(s.txtEmail->text()));
-        QCOMPARE(gTafMessage, tellafriend::trimSpaces(s.txtMessage->text()));
-        QCOMPARE(gTafFriendName, tellafriend::trimSpaces(s.txtFriendName->text()));
-        QCOMPARE(gTafFriendEmail, tellafriend::trimSpaces(s.txtFriendEmail->text()));
+        QCOMPARE(gTafName, trimSpaces(s.txtName->text()));
+        QCOMPARE(gTafEmail, trimSpaces(s.txtEmail->text()));
+        QCOMPARE(gTafMessage, trimSpaces(s.txtMessage->text()));
+        QCOMPARE(gTafFriendName, trimSpaces(s.txtFriendName->text()));
+        QCOMPARE(gTafFriendEmail, trimSpaces(s.txtFriendEmail->text()));
     }
 
     void trimmingIsSpacesOnly()
     {
-        QCOMPARE(tellafriend::trimSpaces("  a b  "), QString("a b"));
-        QCOMPARE(tellafriend::trimSpaces("\ta\r\n"), QString("\ta\r\n"));
-        QCOMPARE(tellafriend::trimSpaces("    "), QString());
-        QCOMPARE(tellafriend::trimSpaces(""), QString());
+        QCOMPARE(trimSpaces("  a b  "), QString("a b"));
+        QCOMPARE(trimSpaces("\ta\r\n"), QString("\ta\r\n"));
+        QCOMPARE(trimSpaces("    "), QString());
+        QCOMPARE(trimSpaces(""), QString());
     }
 
     void referralAddress_data()

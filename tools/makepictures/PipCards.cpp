@@ -180,6 +180,15 @@ void hillScene(const Ink &ink, const QRectF &b, int count)
     tree(ink, {spot(b, count, 3), b.bottom() - 3}, 18, Role::Green);
 }
 
+// Where a card's signs stand, its sign layout spread over the area.
+QList<QPointF> signSpots(int count, const QRectF &area)
+{
+    QList<QPointF> at;
+    for (QPointF u : pips::layout(count))
+        at << QPointF(area.left() + u.x() * area.width(), area.top() + u.y() * area.height());
+    return at;
+}
+
 void painted(const Ink &ink, Suit suit, int count, const QRectF &field)
 {
     const QRectF band(field.left(), field.bottom() - 46, field.width(), 46);
@@ -191,8 +200,8 @@ void painted(const Ink &ink, Suit suit, int count, const QRectF &field)
     }
     const QRectF area = field.adjusted(17, 10, -17, -band.height() - 2);
     const qreal h = count <= 3 ? 40 : count <= 6 ? 36 : count <= 8 ? 31 : 28;
-    for (QPointF u : pips::layout(count))
-        pips::draw(ink, suit, QPointF(area.left() + u.x() * area.width(), area.top() + u.y() * area.height()), h);
+    for (const QPointF &p : signSpots(count, area))
+        pips::draw(ink, suit, p, h);
 }
 
 // ---------------------------------------------- the woodcut deck's patterns
@@ -331,9 +340,7 @@ void woodcut(const Ink &ink, Suit suit, int count, const QRectF &field)
     case Suit::Pentacles: break;
     }
     const qreal h = count <= 3 ? 44 : count <= 6 ? 38 : count <= 8 ? 33 : 29;
-    QList<QPointF> at;
-    for (QPointF u : pips::layout(count))
-        at << QPointF(area.left() + u.x() * area.width(), area.top() + u.y() * area.height());
+    const QList<QPointF> at = signSpots(count, area);
     vine(ink, area, at, h);
     for (const QPointF &p : at)
         pips::draw(ink, suit, p, h);
