@@ -131,6 +131,22 @@ KeyColumn readKeys(const QString &path, const QString &table)
     return out;
 }
 
+KeyMatches readMatches(const QString &path, const QString &table, const std::function<bool(QStringView key)> &test)
+{
+    KeyMatches out;
+    out.status = readFile(path, QStringLiteral("Select Key, Link from ") + table, {}, [&](const QSqlQuery &row) {
+        ++out.rowCount;
+        QString key = row.value(0).toString();
+        if (test(key)) {
+            out.keys << std::move(key);
+            out.links << row.value(1).toString();
+        }
+    });
+    if (out.status != DictionaryStatus::Ok)
+        out = KeyMatches{out.status, {}, {}, 0};
+    return out;
+}
+
 LinkLookup findLink(const QString &path, const QString &table, const QString &term)
 {
     LinkLookup out;

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -51,6 +52,17 @@ struct KeyColumn {
     QStringList keys;
 };
 KeyColumn readKeys(const QString &path, const QString &table);
+
+// The rows of a table whose Key passes the test, read with their Link in
+// one pass: their keys and links side by side, in table order, and how many
+// rows the table has.  Only the rows that pass keep their text.
+struct KeyMatches {
+    DictionaryStatus status = DictionaryStatus::Ok;
+    QStringList keys;
+    QStringList links;
+    qsizetype rowCount = 0;
+};
+KeyMatches readMatches(const QString &path, const QString &table, const std::function<bool(QStringView key)> &test);
 
 // The Link of the first row whose Key equals the term, ignoring case.
 struct LinkLookup {
