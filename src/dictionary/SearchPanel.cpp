@@ -81,9 +81,7 @@ void SearchPanel::showDictionary()
     if (m_listed && *m_listed == open)
         return;
     m_listed = open;
-    m_keys->clear();
-    if (open)
-        fillAll();
+    fillAll();
 }
 
 void SearchPanel::layoutFor(double outerHeight)
@@ -244,7 +242,6 @@ void SearchPanel::txtKey_Change()
 {
     if (!trimSpaces(txtKey->text()).isEmpty())
         return;
-    m_keys->clear();
     fillAll();
 }
 
