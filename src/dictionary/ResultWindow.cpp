@@ -78,11 +78,13 @@ bool ResultWindow::runCommand(const QString &key)
 
 void frmIstrelleMain::showPage(const QString &address)
 {
-    // A first touch loads the window, whose load opens the lookup; the
-    // request below then opens it in a window that was already loaded.
+    // A first touch loads the window, whose load opens the lookup; a window
+    // that was already loaded is asked for the page here.
+    const bool wasLoaded = ::isLoaded<frmIstrelleMain>();
     gIstrelleLookup = address;
     frmIstrelleMain &w = form<frmIstrelleMain>();
-    w.WB->Navigate(gIstrelleLookup);
+    if (wasLoaded)
+        w.WB->Navigate(gIstrelleLookup);
     w.Show();
 }
 
