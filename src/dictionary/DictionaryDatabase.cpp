@@ -64,7 +64,6 @@ public:
     }
     bool isOpen() const { return m_open; }
     QSqlDatabase db() const { return QSqlDatabase::database(m_name, false); }
-    const QString &name() const { return m_name; }
 
 private:
     QString m_name;

@@ -2,7 +2,6 @@
 #include "dictionary/Lookup.h"
 #include "dictionary/frmIstrelleMain.h"
 #include "dictionary/frmKorvanthMain.h"
-#include "platform/Platform.h"
 #include "platform/Twips.h"
 #include "shell/Icons.h"
 #include "shell/MDIIstrelle.h"

@@ -79,7 +79,6 @@ MergeResult mergeDictionary(const QString &sourcePath, const QString &targetPath
         result.outcome = MergeOutcome::WriteFailed;
         return result;
     }
-    result.added = int(added.size());
     result.outcome = MergeOutcome::Completed;
     return result;
 }
