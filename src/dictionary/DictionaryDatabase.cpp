@@ -276,10 +276,5 @@ bool DictionaryTable::addRows(const QList<DictionaryRow> &rows)
 
 QString RemoveWildcards(const QString &text)
 {
-    QString out;
-    out.reserve(text.size());
-    for (QChar c : text)
-        if (c != QLatin1Char('*'))
-            out += c;
-    return out;
+    return QString(text).remove(u'*');
 }
