@@ -12,9 +12,9 @@
 std::optional<DictionarySource> currentDictionary()
 {
     if (gKorvanthMode)
-        return DictionarySource{QStringLiteral("tarot.dll"), QStringLiteral("tarot")};
+        return kTarotDictionary;
     if (gIstrelleMode)
-        return DictionarySource{QStringLiteral("psychic.dll"), QStringLiteral("psychic")};
+        return kPsychicDictionary;
     return std::nullopt;
 }
 

@@ -30,6 +30,10 @@ struct DictionarySource {
     bool operator==(const DictionarySource &) const = default;
 };
 
+// The two dictionaries.
+inline const DictionarySource kPsychicDictionary{QStringLiteral("psychic.dll"), QStringLiteral("psychic")};
+inline const DictionarySource kTarotDictionary{QStringLiteral("tarot.dll"), QStringLiteral("tarot")};
+
 // The dictionary of the current mode: tarot terms when gKorvanthMode is set
 // (tested first), psychic terms when gIstrelleMode is, otherwise none.
 std::optional<DictionarySource> currentDictionary();
