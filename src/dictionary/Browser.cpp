@@ -93,13 +93,9 @@ bool Browser::ensureViewer()
         return true;
     };
     events.urlChanged = [this](const QUrl &url) {
-        if (!url.isEmpty() && url != m_location) {
+        if (!url.isEmpty())
             m_location = url;
-            emit urlChanged(url);
-        }
     };
-    events.titleChanged = [this](const QString &title) { emit titleChanged(title); };
-    events.loadFinished = [this](bool) { emit textChanged(); };
     m_engine->setEvents(std::move(events));
     layout()->addWidget(m_engine->widget());
     m_engine->widget()->show();
@@ -120,7 +116,6 @@ Browser::Request Browser::Navigate(const QString &address)
         return request;
     m_location = url;
     emit pageRequested(url);
-    emit urlChanged(url);
     if (ensureViewer())
         m_engine->load(url);
     return request;

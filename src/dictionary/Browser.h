@@ -55,10 +55,6 @@ public:
     static QString searchPage();
 
 signals:
-    void urlChanged(const QUrl &url);
-    void titleChanged(const QString &title);
-    // A page finished loading: its text can be read.
-    void textChanged();
     // A web page was asked for while the machine is not connected.
     void connectionNeeded(const QUrl &url);
     // A page is being opened.

@@ -20,8 +20,6 @@ public:
     struct Events {
         std::function<bool(const QUrl &)> allow;
         std::function<void(const QUrl &)> urlChanged;
-        std::function<void(const QString &)> titleChanged;
-        std::function<void(bool ok)> loadFinished;
     };
 
     virtual ~BrowserEngine() = default;
@@ -36,14 +34,13 @@ public:
     virtual void reload() = 0;
     virtual void stop() = 0;
 
-    virtual QUrl url() const = 0;
     virtual QString title() const = 0;
     // The text of the page shown, as the user reads it; delivered later.
     virtual void readText(std::function<void(const QString &)> done) = 0;
 };
 
 // The module's entry points, looked up by name.
-#define ORVELLE_BROWSER_ABI 1
+#define ORVELLE_BROWSER_ABI 2
 using BrowserAbiFunction = int (*)();
 using BrowserCreateFunction = BrowserEngine *(*)(QWidget *parent);
 inline constexpr const char *kBrowserAbiSymbol = "orvelle_browser_abi";

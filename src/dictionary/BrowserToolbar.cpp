@@ -1,5 +1,7 @@
 #include "dictionary/BrowserToolbar.h"
 #include "dictionary/frmIstrelleMain.h"
+#include "platform/Controls.h"
+#include "shell/Icons.h"
 
 #include <QAction>
 #include <QPainter>
@@ -8,22 +10,15 @@
 
 namespace {
 
-QPixmap canvas(int size)
-{
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    return pixmap;
-}
-
 // Arrows, a stop sign, a turning arrow, a house and a magnifying glass, in
 // the program's violet, on 24 x 24 pixels (drawn at twice that size).
 QPixmap draw(const QString &key)
 {
     const int s = 48;
-    QPixmap pixmap = canvas(s);
+    QPixmap pixmap = icons::canvas(s);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor ink(0x4a, 0x1d, 0xb4);
+    const QColor &ink = colours::purple;
     QPen pen(ink, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     p.setPen(pen);
     if (key == QLatin1String("Back") || key == QLatin1String("Forward")) {

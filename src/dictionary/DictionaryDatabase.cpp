@@ -12,9 +12,9 @@
 std::optional<DictionarySource> currentDictionary()
 {
     if (gKorvanthMode)
-        return DictionarySource{QStringLiteral("tarot.dll"), QStringLiteral("tarot")};
+        return kTarotDictionary;
     if (gIstrelleMode)
-        return DictionarySource{QStringLiteral("psychic.dll"), QStringLiteral("psychic")};
+        return kPsychicDictionary;
     return std::nullopt;
 }
 
@@ -64,7 +64,6 @@ public:
     }
     bool isOpen() const { return m_open; }
     QSqlDatabase db() const { return QSqlDatabase::database(m_name, false); }
-    const QString &name() const { return m_name; }
 
 private:
     QString m_name;
@@ -131,6 +130,22 @@ KeyColumn readKeys(const QString &path, const QString &table)
     return out;
 }
 
+KeyMatches readMatches(const QString &path, const QString &table, const std::function<bool(QStringView key)> &test)
+{
+    KeyMatches out;
+    out.status = readFile(path, QStringLiteral("Select Key, Link from ") + table, {}, [&](const QSqlQuery &row) {
+        ++out.rowCount;
+        QString key = row.value(0).toString();
+        if (test(key)) {
+            out.keys << std::move(key);
+            out.links << row.value(1).toString();
+        }
+    });
+    if (out.status != DictionaryStatus::Ok)
+        out = KeyMatches{out.status, {}, {}, 0};
+    return out;
+}
+
 LinkLookup findLink(const QString &path, const QString &table, const QString &term)
 {
     LinkLookup out;
@@ -170,20 +185,27 @@ void DictionaryTable::open(const QString &path, const QString &table, Access acc
     m_connection = std::make_unique<DictionaryConnection>(path, access);
     const DictionaryConnection *connection = m_connection.get();
     m_table = table;
+    m_read = read;
     {
         QSqlQuery q(connection->db());
         q.prepare((read == Read::LinksOnly ? QStringLiteral("Select Link from ")
                                            : QStringLiteral("Select * from "))
                   + table);
         int key = -1, link = -1, names = -1;
+        QStringList linksRead;
         bool first = true;
         m_status = readRows(*connection, q, [&](const QSqlQuery &row) {
+            ++m_recordCount;
             if (first) {
                 first = false;
                 const QSqlRecord record = row.record();
                 key = record.indexOf(QStringLiteral("Key"));
                 link = record.indexOf(QStringLiteral("Link"));
                 names = record.indexOf(QStringLiteral("Names"));
+            }
+            if (read == Read::LinksOnly) {
+                linksRead << row.value(link).toString();
+                return;
             }
             DictionaryRow r;
             if (key >= 0)
@@ -194,6 +216,10 @@ void DictionaryTable::open(const QString &path, const QString &table, Access acc
                 r.names = row.value(names).toString();
             m_rows << r;
         });
+        // Gathered first, then hashed in one go: quicker than hashing as the rows come.
+        m_links.reserve(linksRead.size());
+        for (const QString &l : std::as_const(linksRead))
+            m_links.insert(l);
         const QSqlRecord record = q.record();
         for (int i = 0; i < record.count(); ++i)
             m_columns << record.fieldName(i);
@@ -208,6 +234,8 @@ void DictionaryTable::open(const QString &path, const QString &table, Access acc
 void DictionaryTable::close()
 {
     m_rows.clear();
+    m_links.clear();
+    m_recordCount = 0;
     m_columns.clear();
     m_connection.reset();
     m_status = DictionaryStatus::Missing;
@@ -240,16 +268,13 @@ bool DictionaryTable::addRows(const QList<DictionaryRow> &rows)
         db.rollback();
         return false;
     }
-    m_rows += rows;
+    m_recordCount += int(rows.size());
+    if (m_read == Read::WholeRows)
+        m_rows += rows;
     return true;
 }
 
 QString RemoveWildcards(const QString &text)
 {
-    QString out;
-    out.reserve(text.size());
-    for (QChar c : text)
-        if (c != QLatin1Char('*'))
-            out += c;
-    return out;
+    return QString(text).remove(u'*');
 }

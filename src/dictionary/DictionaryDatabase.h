@@ -7,9 +7,11 @@
 // unreadable as a whole: no handler works on part of a table.
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -27,6 +29,10 @@ struct DictionarySource {
     QString table;
     bool operator==(const DictionarySource &) const = default;
 };
+
+// The two dictionaries.
+inline const DictionarySource kPsychicDictionary{QStringLiteral("psychic.dll"), QStringLiteral("psychic")};
+inline const DictionarySource kTarotDictionary{QStringLiteral("tarot.dll"), QStringLiteral("tarot")};
 
 // The dictionary of the current mode: tarot terms when gKorvanthMode is set
 // (tested first), psychic terms when gIstrelleMode is, otherwise none.
@@ -52,6 +58,17 @@ struct KeyColumn {
 };
 KeyColumn readKeys(const QString &path, const QString &table);
 
+// The rows of a table whose Key passes the test, read with their Link in
+// one pass: their keys and links side by side, in table order, and how many
+// rows the table has.  Only the rows that pass keep their text.
+struct KeyMatches {
+    DictionaryStatus status = DictionaryStatus::Ok;
+    QStringList keys;
+    QStringList links;
+    qsizetype rowCount = 0;
+};
+KeyMatches readMatches(const QString &path, const QString &table, const std::function<bool(QStringView key)> &test);
+
 // The Link of the first row whose Key equals the term, ignoring case.
 struct LinkLookup {
     DictionaryStatus status = DictionaryStatus::Ok;
@@ -65,8 +82,9 @@ class DictionaryTable
 {
 public:
     enum class Access { ReadOnly, ReadWrite };
-    // What each row read on open holds: all its columns, or its Link alone
-    // (for a merge, which only asks which pages the table already has).
+    // What the table keeps of the rows it reads on open: each row whole, or
+    // the set of their links alone (for a merge, which only asks which pages
+    // the table already has).
     enum class Read { WholeRows, LinksOnly };
 
     DictionaryTable(const QString &path, const QString &table, Access access = Access::ReadOnly,
@@ -79,8 +97,12 @@ public:
     DictionaryStatus status() const { return m_status; }
     // Whether the table has a column of that name (any letter case).
     bool hasColumn(const QString &name) const;
-    int recordCount() const { return int(m_rows.size()); }
+    // The rows read on open and added since.
+    int recordCount() const { return m_recordCount; }
+    // Read WholeRows: the rows read on open and added since.
     const QList<DictionaryRow> &rows() const { return m_rows; }
+    // Read LinksOnly: the links of the rows read on open.
+    const QSet<QString> &links() const { return m_links; }
 
     // Appends the rows to the file in one transaction: all of them, or none
     // when one fails.  False when the table is closed or the write failed.
@@ -93,7 +115,10 @@ private:
     std::unique_ptr<DictionaryConnection> m_connection;
     QString m_table;
     QStringList m_columns;
+    Read m_read = Read::WholeRows;
     QList<DictionaryRow> m_rows;
+    QSet<QString> m_links;
+    int m_recordCount = 0;
     DictionaryStatus m_status = DictionaryStatus::Missing;
 };
 

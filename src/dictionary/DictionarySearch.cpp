@@ -1,18 +1,6 @@
 #include "dictionary/DictionarySearch.h"
 #include "dictionary/DictionaryDatabase.h"
 
-namespace {
-template <class Match>
-QStringList keysWhere(const QStringList &keys, Match match)
-{
-    QStringList out;
-    for (const QString &key : keys)
-        if (match(QStringView(key)))
-            out << key;   // shares the key's text, no copy
-    return out;
-}
-} // namespace
-
 QString exactTerm(const QString &boxText)
 {
     return trimSpaces(boxText).toLower();
@@ -33,20 +21,10 @@ bool wildcardMatch(QStringView key, QStringView needle)
     return !key.isEmpty() && key.contains(needle, Qt::CaseInsensitive);
 }
 
-QStringList exactMatches(const QStringList &keys, const QString &term)
+qsizetype rowToOpen(const QStringList &listed, const QString &wanted)
 {
-    return keysWhere(keys, [&](QStringView key) { return exactMatch(key, term); });
-}
-
-QStringList wildcardMatches(const QStringList &keys, const QString &needle)
-{
-    return keysWhere(keys, [&](QStringView key) { return wildcardMatch(key, needle); });
-}
-
-QString termToOpen(const QStringList &listed, const QString &wanted)
-{
-    for (const QString &key : listed)
-        if (key.compare(wanted, Qt::CaseInsensitive) == 0)
-            return key;
-    return listed.isEmpty() ? QString() : listed.first();
+    for (qsizetype row = 0; row < listed.size(); ++row)
+        if (listed.at(row).compare(wanted, Qt::CaseInsensitive) == 0)
+            return row;
+    return listed.isEmpty() ? -1 : 0;
 }

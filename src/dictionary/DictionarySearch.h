@@ -1,6 +1,6 @@
 #pragma once
-// The comparisons of the search panel, on the keys already read.  They
-// compare without letter case and build no string per key.
+// The comparisons of the search panel, made on each key as the dictionary
+// is read.  They compare without letter case and build no string per key.
 
 #include "platform/Text.h"
 
@@ -17,9 +17,6 @@ bool exactMatch(QStringView key, QStringView term);
 // Whether the key contains the needle; an empty key never matches.
 bool wildcardMatch(QStringView key, QStringView needle);
 
-QStringList exactMatches(const QStringList &keys, const QString &term);
-QStringList wildcardMatches(const QStringList &keys, const QString &needle);
-
-// The term a search opens among the keys it listed: the one that equals
-// the wanted text ignoring case, else the first.  Empty for no keys.
-QString termToOpen(const QStringList &listed, const QString &wanted);
+// The row of the term a search opens among the keys it listed: the first
+// that equals the wanted text ignoring case, else the first.  -1 for no keys.
+qsizetype rowToOpen(const QStringList &listed, const QString &wanted);

@@ -2,7 +2,6 @@
 #include "dictionary/Lookup.h"
 #include "dictionary/frmIstrelleMain.h"
 #include "dictionary/frmKorvanthMain.h"
-#include "platform/Platform.h"
 #include "platform/Twips.h"
 #include "shell/Icons.h"
 #include "shell/MDIIstrelle.h"
@@ -78,11 +77,13 @@ bool ResultWindow::runCommand(const QString &key)
 
 void frmIstrelleMain::showPage(const QString &address)
 {
-    // A first touch loads the window, whose load opens the lookup; the
-    // request below then opens it in a window that was already loaded.
+    // A first touch loads the window, whose load opens the lookup; a window
+    // that was already loaded is asked for the page here.
+    const bool wasLoaded = ::isLoaded<frmIstrelleMain>();
     gIstrelleLookup = address;
     frmIstrelleMain &w = form<frmIstrelleMain>();
-    w.WB->Navigate(gIstrelleLookup);
+    if (wasLoaded)
+        w.WB->Navigate(gIstrelleLookup);
     w.Show();
 }
 

@@ -81,9 +81,7 @@ void SearchPanel::showDictionary()
     if (m_listed && *m_listed == open)
         return;
     m_listed = open;
-    m_keys->clear();
-    if (open)
-        fillAll();
+    fillAll();
 }
 
 void SearchPanel::layoutFor(double outerHeight)
@@ -127,28 +125,33 @@ void SearchPanel::notice(const QString &text, platform::Icon icon)
     txtKey->setFocus();
 }
 
-std::optional<QStringList> SearchPanel::readOpenDictionary()
+bool SearchPanel::readable(DictionaryStatus status, const QString &path)
 {
-    const std::optional<DictionarySource> open = currentDictionary();
-    if (!open)
-        return QStringList();
-    const QString path = dictionaryPath(*open);
-    KeyColumn column = readKeys(path, open->table);
-    if (column.status != DictionaryStatus::Ok) {
-        m_keys->clear();
-        notice(unreadableDictionaryMessage(column.status, path), platform::Icon::Critical);
-        return std::nullopt;
-    }
-    return std::move(column.keys);
+    if (status == DictionaryStatus::Ok)
+        return true;
+    m_keys->clear();
+    notice(unreadableDictionaryMessage(status, path), platform::Icon::Critical);
+    return false;
 }
 
 bool SearchPanel::fillAll()
 {
-    const std::optional<QStringList> keys = readOpenDictionary();
-    if (!keys)
-        return false;
-    m_keys->setKeys(*keys);
+    const std::optional<DictionarySource> open = currentDictionary();
+    KeyColumn column;
+    if (open) {
+        const QString path = dictionaryPath(*open);
+        column = readKeys(path, open->table);
+        if (!readable(column.status, path))
+            return false;
+    }
+    m_keys->setKeys(column.keys);
     return true;
+}
+
+void SearchPanel::askForTerm()
+{
+    if (fillAll())
+        notice(dictionary::kEnterSearchTerm);
 }
 
 void SearchPanel::searchTheWeb()
@@ -157,24 +160,63 @@ void SearchPanel::searchTheWeb()
     platform::webSearch().search(txtKey->text(), webpages::address(QStringLiteral("home-page")));
 }
 
-void SearchPanel::listMatches(const QStringList &keys, bool keepListOfEmptyTable)
+std::optional<KeyMatches> SearchPanel::readMatchesOfBox()
 {
-    if (optExact->isChecked()) {
-        if (!keys.isEmpty() || !keepListOfEmptyTable)
-            m_keys->setKeys(exactMatches(keys, exactTerm(txtKey->text())));
-    } else if (optWildCard->isChecked()) {
-        m_keys->setKeys(wildcardMatches(keys, wildcardNeedle(txtKey->text())));
+    const std::optional<DictionarySource> open = currentDictionary();
+    if (!open)
+        return KeyMatches{};
+    const QString path = dictionaryPath(*open);
+    KeyMatches found;
+    if (optWildCard->isChecked()) {
+        const QString needle = wildcardNeedle(txtKey->text());
+        found = readMatches(path, open->table, [&](QStringView key) { return wildcardMatch(key, needle); });
+    } else {
+        const QString term = exactTerm(txtKey->text());
+        found = readMatches(path, open->table, [&](QStringView key) { return exactMatch(key, term); });
     }
+    if (!readable(found.status, path))
+        return std::nullopt;
+    return found;
 }
 
-void SearchPanel::openListedTerm()
+std::optional<QStringList> SearchPanel::listMatches(const KeyMatches &found, bool keepListOfEmptyTable)
+{
+    if (optExact->isChecked() && found.rowCount == 0 && keepListOfEmptyTable)
+        return std::nullopt;
+    if (!optExact->isChecked() && !optWildCard->isChecked())
+        return std::nullopt;
+    m_keys->setKeys(found.keys);
+    return found.links;
+}
+
+void SearchPanel::openListedTerm(const std::optional<QStringList> &links)
 {
     if (m_keys->keys().isEmpty()) {
         notice(dictionary::kKeywordNotFound);
         return;
     }
     const QString wanted = trimSpaces(optWildCard->isChecked() ? RemoveWildcards(txtKey->text()) : txtKey->text());
-    displayTerm(termToOpen(m_keys->keys(), wanted));
+    const qsizetype row = rowToOpen(m_keys->keys(), wanted);
+    if (!links) {
+        // A list kept from before: its term is looked up in the table.
+        displayTerm(m_keys->keys().at(row));
+        return;
+    }
+    // The link read with the row is the one a lookup of its key would
+    // find: the table's first row equal to the key ignoring case.  Keys
+    // equal ignoring case pass the search's test alike, so that row is
+    // listed too, and the list keeps the table's order; as the row picked
+    // is the first listed one equal to the wanted text (or the first
+    // listed), no row equal to its key comes before it.
+    frmIstrelleMain::showPage(links->at(row));
+}
+
+void SearchPanel::search(bool keepListOfEmptyTable)
+{
+    const std::optional<KeyMatches> found = readMatchesOfBox();
+    if (!found)
+        return;
+    openListedTerm(listMatches(*found, keepListOfEmptyTable));
 }
 
 void SearchPanel::displayTerm(const QString &term)
@@ -184,11 +226,8 @@ void SearchPanel::displayTerm(const QString &term)
     if (open) {
         const QString path = dictionaryPath(*open);
         found = findLink(path, open->table, term);
-        if (found.status != DictionaryStatus::Ok) {
-            m_keys->clear();
-            notice(unreadableDictionaryMessage(found.status, path), platform::Icon::Critical);
+        if (!readable(found.status, path))
             return;
-        }
     }
     if (m_keys->keys().isEmpty() || !found.link) {
         notice(dictionary::kKeywordNotFound);
@@ -203,7 +242,6 @@ void SearchPanel::txtKey_Change()
 {
     if (!trimSpaces(txtKey->text()).isEmpty())
         return;
-    m_keys->clear();
     fillAll();
 }
 
@@ -228,11 +266,7 @@ void SearchPanel::cmdSearch_Click()
         searchTheWeb();
         return;
     }
-    const std::optional<QStringList> keys = readOpenDictionary();
-    if (!keys)
-        return;
-    listMatches(*keys, true);
-    openListedTerm();
+    search(true);
 }
 
 void SearchPanel::txtKey_KeyPress(qint16 &KeyAscii)
@@ -243,16 +277,11 @@ void SearchPanel::txtKey_KeyPress(qint16 &KeyAscii)
         searchTheWeb();
         return;
     }
-    const std::optional<QStringList> keys = readOpenDictionary();
-    if (!keys)
-        return;
     if (txtKey->text().isEmpty()) {
-        m_keys->setKeys(*keys);
-        notice(dictionary::kEnterSearchTerm);
+        askForTerm();
         return;
     }
-    listMatches(*keys, false);
-    openListedTerm();
+    search(false);
 }
 
 void SearchPanel::cmdDisplay_Click()
@@ -262,8 +291,7 @@ void SearchPanel::cmdDisplay_Click()
         return;
     }
     if (txtKey->text().isEmpty()) {
-        if (fillAll())
-            notice(dictionary::kEnterSearchTerm);
+        askForTerm();
         return;
     }
     if (lstKeys->selectionModel()->hasSelection())

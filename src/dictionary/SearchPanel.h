@@ -67,16 +67,25 @@ public:
 private:
     // A message box with the application title, then the focus to the box.
     void notice(const QString &text, platform::Icon icon = platform::Icon::Information);
+    // False (after saying so, with the list emptied) when the open
+    // dictionary's file could not be read.
+    bool readable(DictionaryStatus status, const QString &path);
     // Lists every term of the open dictionary; false (after saying so)
     // when its file cannot be read.
     bool fillAll();
-    // Reads the open dictionary's terms; nullopt (after saying so) when its
-    // file cannot be read.
-    std::optional<QStringList> readOpenDictionary();
-    // Lists the matches of the box's text by the option chosen.
-    void listMatches(const QStringList &keys, bool keepListOfEmptyTable);
+    // Lists every term again, then asks for a term.
+    void askForTerm();
+    // Search and Enter: lists the matches of the box's text by the option
+    // chosen and opens the page of the one wanted.
+    void search(bool keepListOfEmptyTable);
+    // The open dictionary's rows that match the box's text, with their
+    // links; nullopt (after saying so) when its file cannot be read.
+    std::optional<KeyMatches> readMatchesOfBox();
+    // Lists the matches; the links of the rows listed, or nullopt when the
+    // list was kept.
+    std::optional<QStringList> listMatches(const KeyMatches &found, bool keepListOfEmptyTable);
     // After a search that listed terms: the page of the one wanted.
-    void openListedTerm();
+    void openListedTerm(const std::optional<QStringList> &links);
     // The page of a term in frmIstrelleMain, or the not-found message.
     void displayTerm(const QString &term);
     void searchTheWeb();

@@ -2,9 +2,14 @@
 
 #include <QRegularExpression>
 
+QString sitepages::folder(const DictionarySource &source)
+{
+    return QStringLiteral("dictionary/") + source.table;
+}
+
 QString sitepages::homePage(const DictionarySource &source)
 {
-    return QStringLiteral("dictionary/") + source.table + QStringLiteral("/index.html");
+    return folder(source) + QStringLiteral("/index.html");
 }
 
 QString sitepages::currentHomePage()

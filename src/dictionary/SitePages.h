@@ -12,6 +12,8 @@ namespace sitepages {
 
 inline const QString kSiteHome = QStringLiteral("dictionary/index.html");
 
+// The folder of a dictionary's pages.
+QString folder(const DictionarySource &source);
 // The home page of a dictionary: what it holds and its terms from A to Z.
 QString homePage(const DictionarySource &source);
 // The home page of the dictionary that is open, else the site's.

@@ -60,26 +60,25 @@ MergeResult mergeDictionary(const QString &sourcePath, const QString &targetPath
         result.outcome = MergeOutcome::DictionaryUnavailable;
         return result;
     }
-    QSet<QString> links;
-    links.reserve(target.recordCount() + source.recordCount());
-    for (const DictionaryRow &row : target.rows())
-        links.insert(row.link);
+    // The dictionary's links, and those of the update's rows taken so far.
+    const QSet<QString> &known = target.links();
+    QSet<QString> taken;
+    taken.reserve(source.recordCount());
     QList<DictionaryRow> added;
     for (const DictionaryRow &row : source.rows()) {
         if (!mergeableRow(row)) {
             ++result.leftOut;
             continue;
         }
-        if (links.contains(row.link))
+        if (known.contains(row.link) || taken.contains(row.link))
             continue;
-        links.insert(row.link);
+        taken.insert(row.link);
         added << DictionaryRow{row.key, row.link, kMarker};
     }
     if (!target.addRows(added)) {
         result.outcome = MergeOutcome::WriteFailed;
         return result;
     }
-    result.added = int(added.size());
     result.outcome = MergeOutcome::Completed;
     return result;
 }

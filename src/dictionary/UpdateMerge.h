@@ -20,7 +20,6 @@ enum class MergeOutcome {
 
 struct MergeResult {
     MergeOutcome outcome = MergeOutcome::NothingToUpdate;
-    int added = 0;
     // Rows left out: no term, a term too long or with control characters,
     // or a Link that is no page of the dictionaries' site.
     int leftOut = 0;

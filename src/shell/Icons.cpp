@@ -1,4 +1,5 @@
 #include "shell/Icons.h"
+#include "platform/Controls.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -22,14 +23,14 @@ QPainterPath star(QPointF centre, double outer, double inner, int points)
     return path;
 }
 
-QPixmap canvas(int size)
+} // namespace
+
+QPixmap icons::canvas(int size)
 {
     QPixmap pm(size, size);
     pm.fill(Qt::transparent);
     return pm;
 }
-
-} // namespace
 
 QPixmap icons::program(int size)
 {
@@ -39,7 +40,7 @@ QPixmap icons::program(int size)
     p.scale(size / 32.0, size / 32.0);
     QRadialGradient ball(QPointF(13, 11), 16);
     ball.setColorAt(0, QColor(200, 190, 255));
-    ball.setColorAt(1, QColor(74, 29, 180));
+    ball.setColorAt(1, colours::purple);
     p.setBrush(ball);
     p.setPen(QPen(QColor(40, 10, 100), 1));
     p.drawEllipse(QRectF(3, 1, 26, 26));
@@ -64,7 +65,7 @@ QPixmap icons::tool(int index, int size)
         p.setBrush(index == 0 ? QColor(120, 200, 255) : QColor(255, 200, 120));
         p.drawRect(QRectF(2, 6, 13, 20));
         p.drawRect(QRectF(17, 6, 13, 20));
-        p.setBrush(QColor(74, 29, 180));
+        p.setBrush(colours::purple);
         if (index == 0) {
             p.drawEllipse(QRectF(19, 12, 9, 6));
             p.setBrush(Qt::black);

@@ -51,7 +51,6 @@ public:
             show(m_history.at(m_index));
     }
     void stop() override {}
-    QUrl url() const override { return m_index >= 0 ? m_history.at(m_index) : QUrl(); }
     QString title() const override { return m_view->documentTitle(); }
     void readText(std::function<void(const QString &)> done) override { done(m_view->toPlainText()); }
 
@@ -65,10 +64,6 @@ private:
         }
         if (m_events.urlChanged)
             m_events.urlChanged(url);
-        if (m_events.titleChanged)
-            m_events.titleChanged(m_view->documentTitle());
-        if (m_events.loadFinished)
-            m_events.loadFinished(url.isLocalFile());
     }
 
     QTextBrowser *m_view;

@@ -57,6 +57,22 @@ private slots:
         QCOMPARE(table.rows().at(2).key, QString());
     }
 
+    // A table read for its links keeps the set of them.
+    void tableReadForItsLinks()
+    {
+        FakePlatform fake;
+        const QString path = makeDictionary(fake.temp.path(), "tarot.dll", "tarot",
+                                            {{"Ace", "ace.html", ""}, {"Cups", "cups.html", ""}, {"Ace", "ace.html", ""}});
+        DictionaryTable t(path, "tarot", DictionaryTable::Access::ReadWrite, DictionaryTable::Read::LinksOnly);
+        QVERIFY(t.isOpen());
+        QCOMPARE(t.recordCount(), 3);
+        QCOMPARE(t.links(), (QSet<QString>{"ace.html", "cups.html"}));
+        QVERIFY(t.rows().isEmpty());
+        QVERIFY(t.addRows({{"Wands", "wands.html", "astro"}}));
+        QCOMPARE(t.recordCount(), 4);
+        QCOMPARE(readDictionary(path, "tarot").last(), QString("Wands|wands.html|astro"));
+    }
+
     void unreadableDictionariesGiveNoRows_data()
     {
         QTest::addColumn<QString>("content");   // "" = no file at all

@@ -238,6 +238,49 @@ private slots:
         }
     }
 
+    // Terms that differ only in letter case: a search opens the page of the
+    // first of them in the table, as Display does for the same text.
+    void termsEqualButForCase_data()
+    {
+        QTest::addColumn<bool>("wildcard");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("exact: the first equal term") << false << "tarot" << "upper";
+        QTest::newRow("exact: none equal, the first listed") << false << "taro" << "card";
+        QTest::newRow("wildcard: the first equal term") << true << "*TaRoT" << "upper";
+        QTest::newRow("wildcard: none equal, the first listed") << true << "rot" << "card";
+    }
+    void termsEqualButForCase()
+    {
+        QFETCH(bool, wildcard);
+        QFETCH(QString, typed);
+        QFETCH(QString, opened);
+        for (int road = 0; road < 2; ++road) {   // Search button, then Enter
+            Setup s;
+            QVERIFY(QFile::remove(s.fake.temp.path() + "/psychic.dll"));
+            makeDictionary(s.fake.temp.path(), "psychic.dll", "psychic",
+                           {{"Tarot Card", "pages/card.html", ""}, {"TAROT", "pages/upper.html", ""},
+                            {"tarot", "pages/lower.html", ""}, {"Tarot", "pages/title.html", ""}});
+            for (const QString &page : {"card", "upper", "lower", "title"})
+                s.writePage("pages/" + page + ".html", page);
+            MDIIstrelle &m = open(0);
+            (wildcard ? m.picLeft->optWildCard : m.picLeft->optExact)->setChecked(true);
+            m.picLeft->txtKey->setText(typed);
+            press(m, road);
+            QCOMPARE(listed(m), (QStringList{"Tarot Card", "TAROT", "tarot", "Tarot"}));
+            frmIstrelleMain &w = form<frmIstrelleMain>();
+            QCOMPARE(w.WB->LocationURL(), s.page(opened));
+            QCOMPARE(w.WB->title(), opened);
+            // Display of the term the search opened shows the same page.
+            m.picLeft->txtKey->setText(opened == "upper" ? "tArOt" : "tarot card");
+            m.picLeft->lstKeys->clearSelection();
+            m.picLeft->cmdDisplay->click();
+            QCOMPARE(w.WB->LocationURL(), s.page(opened));
+            QVERIFY(s.fake.messages->shown.isEmpty());
+            cleanup();
+        }
+    }
+
     void enterOpensTheTermInTarotMode()
     {
         Setup s;

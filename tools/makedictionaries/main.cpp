@@ -12,6 +12,9 @@
 // "origin:", "use:" and "see:" (names of other terms, separated by ";").
 // Terms are separated by blank lines; lines starting with "#" are comments.
 
+#include "dictionary/DictionaryDatabase.h"
+#include "dictionary/SitePages.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -37,8 +40,7 @@ struct Term {
 };
 
 struct Dictionary {
-    QString table;   // also the name of its folder of term files
-    QString file;
+    DictionarySource source;   // its table also names its folder of term files
     QString name;    // "Zeph Istrelle"
     QString subject; // "psychic terms"
     QString holds;   // one sentence on what it covers
@@ -252,7 +254,7 @@ QString siteHome(const QList<QPair<Dictionary, qsizetype>> &dictionaries)
                                   "so they can be read without a connection.</p>\n<ul class=\"featured\">\n");
     for (const auto &[d, count] : dictionaries)
         body += QStringLiteral("<li><a href=\"%1/index.html\">%2 - dictionary of %3</a>: %4 (%5 terms)</li>\n")
-                    .arg(d.table, esc(d.name), esc(d.subject), esc(d.holds))
+                    .arg(d.source.table, esc(d.name), esc(d.subject), esc(d.holds))
                     .arg(count);
     body += QStringLiteral("</ul>\n");
     return document(QStringLiteral("Zeph Orvelle dictionaries"), QStringLiteral("Zeph Orvelle"), body);
@@ -270,11 +272,11 @@ bool writeFile(const QString &path, const QString &text)
 bool writeDictionary(const QString &programDir, const QString &sourceDir, const Dictionary &d, qsizetype &count)
 {
     QList<Term> terms;
-    if (!readTerms(sourceDir + QLatin1Char('/') + d.table, terms))
+    if (!readTerms(sourceDir + QLatin1Char('/') + d.source.table, terms))
         return false;
     count = terms.size();
 
-    const QString pagesDir = QStringLiteral("dictionary/") + d.table;
+    const QString pagesDir = sitepages::folder(d.source);
     QDir(programDir).mkpath(pagesDir);
     // Pages of terms that are gone go too.
     QDir pages(programDir + QLatin1Char('/') + pagesDir);
@@ -292,21 +294,21 @@ bool writeDictionary(const QString &programDir, const QString &sourceDir, const 
         slugs.insert(name, t.key);
     }
 
-    if (!writeFile(pages.filePath(QStringLiteral("index.html")), homePage(d, terms)))
+    if (!writeFile(programDir + QLatin1Char('/') + sitepages::homePage(d.source), homePage(d, terms)))
         return false;
 
-    const QString dbPath = programDir + QLatin1Char('/') + d.file;
+    const QString dbPath = programDir + QLatin1Char('/') + d.source.fileName;
     QFile::remove(dbPath);
     bool ok = true;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), d.table);
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), d.source.table);
         db.setDatabaseName(dbPath);
         if (!db.open())
             return fail(db.lastError().text());
         QSqlQuery q(db);
-        ok = q.exec(QStringLiteral("CREATE TABLE %1 (Key TEXT, Link TEXT, Names TEXT)").arg(d.table));
+        ok = q.exec(QStringLiteral("CREATE TABLE %1 (Key TEXT, Link TEXT, Names TEXT)").arg(d.source.table));
         db.transaction();
-        q.prepare(QStringLiteral("INSERT INTO %1 (Key, Link, Names) VALUES (?, ?, '')").arg(d.table));
+        q.prepare(QStringLiteral("INSERT INTO %1 (Key, Link, Names) VALUES (?, ?, '')").arg(d.source.table));
         for (const Term &t : terms) {
             const QString link = pagesDir + QLatin1Char('/') + slug(t.key) + QStringLiteral(".html");
             if (!writeFile(programDir + QLatin1Char('/') + link, termPage(d, t, byName))) {
@@ -323,7 +325,7 @@ bool writeDictionary(const QString &programDir, const QString &sourceDir, const 
         ok = db.commit() && ok;
         db.close();
     }
-    QSqlDatabase::removeDatabase(d.table);
+    QSqlDatabase::removeDatabase(d.source.table);
     if (!ok)
         QFile::remove(dbPath);
     return ok;
@@ -340,11 +342,11 @@ int main(int argc, char *argv[])
     const QString sourceDir = QString::fromLocal8Bit(argv[2]);
     QDir().mkpath(programDir);
     const Dictionary dictionaries[] = {
-        {QStringLiteral("psychic"), QStringLiteral("psychic.dll"), QStringLiteral("Zeph Istrelle"),
+        {kPsychicDictionary, QStringLiteral("Zeph Istrelle"),
          QStringLiteral("psychic terms"),
          QStringLiteral("The words of psychic reading, mediumship and the esoteric traditions: the psychic senses, "
                         "ways of divination, energy work, spirits and the tools readers use.")},
-        {QStringLiteral("tarot"), QStringLiteral("tarot.dll"), QStringLiteral("Zeph Korvanth"),
+        {kTarotDictionary, QStringLiteral("Zeph Korvanth"),
          QStringLiteral("tarot terms"),
          QStringLiteral("The words of tarot reading: the cards and their suits, the spreads, the ways of laying "
                         "out and reading the cards, and the history of the deck.")},
@@ -356,5 +358,5 @@ int main(int argc, char *argv[])
             return 1;
         written.append({d, count});
     }
-    return writeFile(programDir + QStringLiteral("/dictionary/index.html"), siteHome(written)) ? 0 : 1;
+    return writeFile(programDir + QLatin1Char('/') + sitepages::kSiteHome, siteHome(written)) ? 0 : 1;
 }

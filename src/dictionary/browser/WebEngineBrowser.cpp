@@ -40,14 +40,6 @@ public:
             if (m_events.urlChanged)
                 m_events.urlChanged(url);
         });
-        QObject::connect(m_view, &QWebEngineView::titleChanged, m_view, [this](const QString &title) {
-            if (m_events.titleChanged)
-                m_events.titleChanged(title);
-        });
-        QObject::connect(m_view, &QWebEngineView::loadFinished, m_view, [this](bool ok) {
-            if (m_events.loadFinished)
-                m_events.loadFinished(ok);
-        });
     }
     ~WebEngineBrowser() override { delete m_view.data(); }
 
@@ -62,7 +54,6 @@ public:
     void forward() override { m_view->forward(); }
     void reload() override { m_view->reload(); }
     void stop() override { m_view->stop(); }
-    QUrl url() const override { return m_view->url(); }
     QString title() const override { return m_view->title(); }
     void readText(std::function<void(const QString &)> done) override { m_page->toPlainText(done); }
 
