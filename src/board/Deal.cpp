@@ -67,7 +67,9 @@ QList<DealtCard> dealSpread(int count, DeckPart part, bool reversals, int crossi
         cards.append(drawNewCard(part, cards));
     dealt.reserve(count);
     for (int i = 0; i < count; ++i) {
-        const bool reversed = reversals && i != crossingPosition && automaticReversalDraw();
+        const bool crossing = i == crossingPosition;
+        const bool draws = reversals && (!crossing || part == DeckPart::Whole);
+        const bool reversed = draws && automaticReversalDraw() && !crossing;
         dealt.append({cards.at(i), reversed});
     }
     return dealt;

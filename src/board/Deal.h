@@ -44,9 +44,11 @@ struct DealtCard {
 };
 
 // An automatic deal of `count` positions: the generator is seeded, every
-// position's card is drawn in order, then each position takes one reversal
-// draw when reversals are allowed.  The crossing position (-1 for none)
-// always lies upright across and takes no reversal draw.
+// position's card is drawn in order, then, when reversals are allowed, each
+// position takes its reversal draw in order.  The crossing position (-1 for
+// none) always lies upright across: over the whole deck it still takes its
+// draw, which goes unused, so the later positions draw as they always have;
+// over either Arcana it takes none.
 QList<DealtCard> dealSpread(int count, DeckPart part, bool reversals, int crossingPosition);
 
 // One position of a manual deal: the generator is seeded, the card drawn

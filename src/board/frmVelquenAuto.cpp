@@ -7,10 +7,13 @@
 #include "platform/Twips.h"
 #include "reading/CardCatalogue.h"
 #include "reading/PictureTurning.h"
+#include "reading/ReadingFile.h"
 #include "reading/ReadingText.h"
 #include "shell/MDIIstrelle.h"
 
 #include <QMdiSubWindow>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QPainter>
 
 namespace {
@@ -41,6 +44,13 @@ QTextEdit &readingPanel()
     return form<MDIIstrelle>().reading->text();
 }
 
+// What Save writes from now on: the reading of the reading state once it is
+// on screen, or none while the next reading begins.
+void setShownReading(const std::optional<SavedReading> &reading)
+{
+    form<MDIIstrelle>().reading->setShownReading(reading);
+}
+
 } // namespace
 
 frmVelquenAuto::DealInProgress::DealInProgress(frmVelquenAuto &board) : m_board(&board)
@@ -66,7 +76,14 @@ frmVelquenAuto::frmVelquenAuto()
     QWidget *c = client();
     QPalette pal = c->palette();
     colours::paint(c, pal.color(QPalette::HighlightedText));
-    setClientSizeTw(BoardLayoutTable::kBoardWidth, BoardLayoutTable::kBoardHeight);
+    // The board scrolls itself, so its scroll bar stands right beside the
+    // cards; the board is as wide as its layout and as tall as its spread.
+    m_scroll = new QScrollArea(this);
+    delete layout()->replaceWidget(c, m_scroll);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setWidget(c);
+    c->setMinimumWidth(twips::px(BoardLayoutTable::kBoardWidth));
 
     const QPixmap back = cardBack();
     QFont numberFont(QStringLiteral("Arial Black"));
@@ -185,8 +202,10 @@ void frmVelquenAuto::Form_Unload(bool &cancel)
 
 void frmVelquenAuto::beginReading()
 {
+    m_scroll->verticalScrollBar()->setValue(0);
     ReadingPanel panel(readingPanel());
     panel.clear();
+    setShownReading(std::nullopt);
     WriteSpreadHeader(readingPanel(), gSpreadName);
     const std::optional<Variant> variant = variantFor(gMinorOnly, gMajorOnly, gAllowReversed);
     if (isTrue(gAutoRequested) && variant)
@@ -234,15 +253,47 @@ void frmVelquenAuto::showOnBoard()
             sub->show();
         }
         sub->move(0, 0);
-        sub->resize(sizeHint());
         if (!m_menusFollowActivation) {
             m_menusFollowActivation = true;
             QMdiArea *area = sub->mdiArea();
             connect(area, &QMdiArea::subWindowActivated, this,
                     [this, sub](QMdiSubWindow *active) { showMenusInMainWindow(active == sub); });
+            area->viewport()->installEventFilter(this);
         }
     }
+    fitToSpread();
     showMenusInMainWindow(true);
+}
+
+void frmVelquenAuto::fitToSpread()
+{
+    // The board reaches a margin below its lowest card, or fills the view.
+    constexpr int kFootMarginTw = 240;
+    int foot = 0;
+    for (const QLabel *box : std::as_const(p))
+        if (!box->isHidden())
+            foot = qMax(foot, box->geometry().bottom() + 1);
+    client()->setMinimumHeight(foot > 0 ? foot + twips::px(kFootMarginTw) : 0);
+
+    // The board's window: the board and its scroll bar, the middle area's
+    // full height, and never wider than that area.
+    auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget());
+    if (!sub || !sub->mdiArea())
+        return;
+    const QSize area = sub->mdiArea()->viewport()->size();
+    const int width = client()->minimumWidth() + m_scroll->verticalScrollBar()->sizeHint().width();
+    sub->resize(qMin(width, area.width()), area.height());
+}
+
+bool frmVelquenAuto::eventFilter(QObject *watched, QEvent *event)
+{
+    // The middle area changed its size: the board follows its height.
+    if (event->type() == QEvent::Resize) {
+        auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget());
+        if (sub && sub->mdiArea() && watched == sub->mdiArea()->viewport())
+            fitToSpread();
+    }
+    return Form::eventFilter(watched, event);
 }
 
 void frmVelquenAuto::Clear_PicBox()
@@ -314,11 +365,13 @@ void frmVelquenAuto::showReading(int spread, const QList<bool> &reversed, WholeR
     // The faces decode side by side while the reading text is written.
     FaceImages faces(dealtFaceFiles(count));
     WriteWholeReading(readingPanel(), gSpreadName, gDealtCards, gReversedCards, caret);
+    setShownReading(readingfile::currentReading());
     for (int i = 0; i < count; ++i) {
         placeBox(spread, i);
         showFacePicture(i, faces.take(i), reversed.at(i), IsCrossingCard(spread, i));
     }
     hideBoxesFrom(count);
+    fitToSpread();
 }
 
 void frmVelquenAuto::hideBoxesFrom(int position)
@@ -375,6 +428,7 @@ void frmVelquenAuto::finishText()
     // finished text is written whole, header and all, in one edit.
     WriteWholeReading(readingPanel(), gSpreadName, gDealtCards, gReversedCards,
                       WholeReadingCaret::AtStart);
+    setShownReading(readingfile::currentReading());
 }
 
 // ---- the replay of a saved reading -----------------------------------------------

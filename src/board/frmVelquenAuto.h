@@ -74,7 +74,11 @@ public:
     void hideBoxesFrom(int position);
     // Shows the board at the top left of the main window (and the window).
     void showOnBoard();
-    // Writes the reading after the header and puts the caret at the start.
+    // Lets the board scroll down to a margin below its lowest shown card,
+    // and sizes its window to the board's width and the middle area's height.
+    void fitToSpread();
+    // Writes the reading after the header and puts the caret at the start;
+    // the reading written is the one Save writes.
     void finishText();
 
     // Marks a deal in progress for as long as it lives: the board will not
@@ -96,6 +100,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Unload(bool &cancel) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // What a start of a reading does: empty the reading panel, write the
@@ -120,6 +125,7 @@ private:
     void installMenus();
     void showMenusInMainWindow(bool boardActive);
 
+    QScrollArea *m_scroll = nullptr;
     bool m_dealing = false;
     bool m_menusFollowActivation = false;
 };

@@ -216,10 +216,9 @@ qint16 takeIntoReadingState(const SavedReading &reading)
 
 } // namespace readingfile
 
-void SaveReading(QWidget *parent)
+void SaveReading(QWidget *parent, const std::optional<SavedReading> &reading)
 {
     using namespace platform;
-    const std::optional<SavedReading> reading = readingfile::currentReading();
     if (!reading) {
         msgBox(QStringLiteral("There is no dealt reading to save."), Buttons::OK, Icon::Information);
         return;

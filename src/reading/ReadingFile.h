@@ -80,10 +80,10 @@ std::optional<qint32> cardNumber(const QString &value);
 
 } // namespace readingfile
 
-// The main window's Save: asks for a file and writes the current reading;
-// asks before replacing a file the dialog did not name; tells the user when
-// there is nothing to save or the file cannot be written.
-void SaveReading(QWidget *parent);
+// The main window's Save: asks for a file and writes `reading`, the one on
+// screen; asks before replacing a file the dialog did not name; tells the
+// user when there is nothing to save or the file cannot be written.
+void SaveReading(QWidget *parent, const std::optional<SavedReading> &reading);
 
 // The querent form's Open: asks for a file and reads it into the reading
 // state.  Returns the card count to hand to the replay; nothing when the

@@ -4,6 +4,7 @@
 #include "reading/SpreadCatalogue.h"
 #include "shell/WebPages.h"
 
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -274,6 +275,13 @@ void WriteWholeReading(QTextEdit &rtbDisp1, const QString &spreadName, const Car
     }
     // The panel's own policy decides whether the bar stays.
     rtbDisp1.setVerticalScrollBarPolicy(bar);
+    if (caret == WholeReadingCaret::AfterText) {
+        // The end in view with the caret: bringing the caret into view lays
+        // the text out down to it, which gives the bar its full range.
+        rtbDisp1.ensureCursorVisible();
+        QScrollBar *scroll = rtbDisp1.verticalScrollBar();
+        scroll->setValue(scroll->maximum());
+    }
 }
 
 void WritePositionInfo(QTextEdit &rtbDisp1, int position)

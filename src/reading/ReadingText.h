@@ -110,8 +110,9 @@ void WritePositionInfo(QTextEdit &rtbDisp1, int position);
 // gSpreadName is empty.  A `cards` without bounds writes nothing.
 void WriteReading(QTextEdit &rtbDisp1, const CardArray &cards, const CardArray &reversed);
 
-// Where the panel's caret stands after the whole reading is written: after
-// the text, as the writing leaves it, or back at the start, in view.
+// Where the panel's caret stands after the whole reading is written, and
+// the part of the text in view: after the text, as the writing leaves it,
+// with the end in view; or back at the start, with the start in view.
 enum class WholeReadingCaret { AfterText, AtStart };
 
 // The whole reading text in one edit: the panel emptied, the spread header,

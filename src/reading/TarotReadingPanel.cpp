@@ -69,7 +69,7 @@ TarotReadingPanel::TarotReadingPanel(QWidget *parent, QWidget *window) : QObject
     rtb1 = new QTextEdit(picRight1);
     rtb1->hide();
 
-    connect(cmdSave, &QPushButton::clicked, this, [window] { SaveReading(window); });
+    connect(cmdSave, &QPushButton::clicked, this, [this, window] { SaveReading(window, m_shownReading); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { PrintReport(*rtbDisp1, *rtb1); });
 }
 

@@ -4,8 +4,11 @@
 // The tarot forms reach them only through this interface.
 
 #include "reading/Querent.h"
+#include "reading/ReadingFile.h"
 
 #include <QObject>
+
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -37,6 +40,13 @@ public:
     // Save and Print wait while a deal fills the reading.
     void setDealing(bool dealing);
 
+    // The reading the board and this panel show, which Save writes: set when
+    // a reading has been written whole, none while the next one is begun.
+    // It outlives the reset of the reading state that a new visit to the
+    // set-up form makes before any other reading replaces it.
+    void setShownReading(const std::optional<SavedReading> &reading) { m_shownReading = reading; }
+    const std::optional<SavedReading> &shownReading() const { return m_shownReading; }
+
     // Querent strip.
     QWidget *picTopTarotReading;
     QLabel *lblName, *lblDOB, *lblCountry, *lblQ;
@@ -48,6 +58,9 @@ public:
     QWidget *picRight1;
     QTextEdit *rtbDisp1;
     QTextEdit *rtb1;
+
+private:
+    std::optional<SavedReading> m_shownReading;
 };
 
 // Shows the querent's details in a form's four querent boxes; empty details

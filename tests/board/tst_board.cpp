@@ -19,8 +19,11 @@
 #include <QDir>
 #include <QImage>
 #include <QMdiSubWindow>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+
+#include <tuple>
 
 namespace {
 
@@ -391,39 +394,44 @@ private slots:
         QVERIFY(!readingText().contains(QStringLiteral(" - Reversed")));
     }
 
-    // The crossing card of the Celtic Cross lies across and upright and takes
-    // no reversal draw: the next draw is the third card's.
+    // The crossing card of the Celtic Cross lies across and upright.  Over
+    // the whole deck it takes a reversal draw that goes unused; over either
+    // Arcana it takes none, so the next draw is the third card's.
     void crossingCard_data()
     {
         addOptionColumns();
-        for (const auto &[name, o] : {std::pair{"whole deck upright", kWhole}, {"Minor Arcana upright", kMinor},
-                                      {"Major Arcana upright", kMajor}, {"whole deck reversals", kWholeRev},
-                                      {"Minor Arcana reversals", kMinorRev}, {"Major Arcana reversals", kMajorRev}})
-            QTest::newRow(name) << int(o.minor) << int(o.major) << int(o.reversed);
+        QTest::addColumn<int>("reversedPosition");   // -1: none
+        QTest::addColumn<int>("drawsLeft");
+        // Reversal draws 0.1, 0.9, then 0.1 seven times, then 0.9.
+        for (const auto &[name, o, position, left] :
+             {std::tuple{"whole deck upright", kWhole, -1, 10}, {"Minor Arcana upright", kMinor, -1, 10},
+              {"Major Arcana upright", kMajor, -1, 10}, {"whole deck reversals", kWholeRev, 9, 0},
+              {"Minor Arcana reversals", kMinorRev, 2, 1}, {"Major Arcana reversals", kMajorRev, 2, 1}})
+            QTest::newRow(name) << int(o.minor) << int(o.major) << int(o.reversed) << position << left;
     }
     void crossingCard()
     {
         QFETCH(int, minor);
         QFETCH(int, major);
         QFETCH(int, reversed);
+        QFETCH(int, reversedPosition);
+        QFETCH(int, drawsLeft);
         FakePlatform fake(faces().path());
         setChoice(QStringLiteral("Celtic Cross"), 10, Flag(minor), Flag(major), Flag(reversed));
         fake.random->script({0.0f, 0.05f, 0.1f, 0.15f, 0.2f, 0.25f, 0.3f, 0.35f, 0.4f, 0.45f});
-        // Reversal draws of positions 0, 2, 3 .. 9: only the third card comes up reversed.
-        fake.random->script({0.1f, 0.9f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f});
+        fake.random->script({0.1f, 0.9f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.9f});
         frmVelquenAuto::StartReading();
-        QCOMPARE(fake.random->scripted.size(), reversed == kTrue ? 0 : 9);
+        QCOMPARE(fake.random->scripted.size(), drawsLeft);
         const frmVelquenAuto &board = form<frmVelquenAuto>();
         const QLabel *cross = board.p[1];
         QCOMPARE(lieOf(cross), Lie::Crossed);
         QCOMPARE(cardShown(cross), gDealtCards.at(1));
         QVERIFY(cross->width() > cross->height());
         QCOMPARE(cross->pos(), QPoint(twips::px(2300), twips::px(4200)));
-        QCOMPARE(lieOf(board.p[2]), reversed == kTrue ? Lie::Reversed : Lie::Upright);
-        for (int i : {0, 3, 4, 5, 6, 7, 8, 9})
-            QCOMPARE(lieOf(board.p[i]), Lie::Upright);
+        for (int i : {0, 2, 3, 4, 5, 6, 7, 8, 9})
+            QCOMPARE(lieOf(board.p[i]), i == reversedPosition ? Lie::Reversed : Lie::Upright);
         QCOMPARE(gReversedCards.values(),
-                 reversed == kTrue ? QList<qint32>{gDealtCards.at(2)} : QList<qint32>{});
+                 reversedPosition < 0 ? QList<qint32>{} : QList<qint32>{gDealtCards.at(reversedPosition)});
         QVERIFY(!readingText().contains(CardCatalogue::name(gDealtCards.at(1)) + QStringLiteral(" - Reversed")));
     }
 
@@ -800,9 +808,7 @@ private slots:
         QVERIFY(sub);
         QCOMPARE(sub->pos(), QPoint(0, 0));
         QVERIFY(sub->windowFlags() & Qt::FramelessWindowHint);
-        QCOMPARE(board.client()->size(), QSize(twips::px(16110), twips::px(27225)));
-        // The board is taller than the window: the middle area scrolls to its foot.
-        QVERIFY(m.mdiArea->verticalScrollBar()->maximum() > 0);
+        QCOMPARE(board.client()->width(), twips::px(16110));
         QCOMPARE(board.windowTitle(), QStringLiteral("Zeph Velquen"));
 
         // While the board is active the main menu bar carries its menus, and
@@ -824,6 +830,71 @@ private slots:
         board.mnuExit->trigger();
         QVERIFY(!isLoaded<frmVelquenAuto>());
         QVERIFY(!isLoaded<MDIIstrelle>());
+    }
+
+    // The board scrolls itself, down to a margin below the spread's lowest
+    // card and no further, with its scroll bar at its right edge (the
+    // layout's width) rather than beside the reading panel; the middle area
+    // around it never scrolls.  On a 1920 x 1200 window the four spreads
+    // whose lowest card lies deeper than about 1080 pixels scroll: the
+    // Chakra and the Tree of Life (near 1800), the Relationship (about 1330)
+    // and the Four Seasons (about 1270).
+    void boardScrollsToItsSpread_data()
+    {
+        QTest::addColumn<int>("spread");
+        QTest::addColumn<bool>("scrolls");
+        const QList<int> tall{6, 7, 8, 11};
+        for (int i = 0; i < SpreadCatalogue::kCount; ++i)
+            QTest::newRow(qPrintable(SpreadCatalogue::byIndex(i)->listName)) << i << tall.contains(i);
+    }
+    void boardScrollsToItsSpread()
+    {
+        QFETCH(int, spread);
+        QFETCH(bool, scrolls);
+        QTemporaryDir empty;
+        FakePlatform fake(empty.path());
+        // A tall reading first, so the board has to shrink to this one.
+        setChoice(QStringLiteral("Seven Card Chakra Layout"), 7, kFalse, kFalse, kTrue);
+        frmVelquenAuto::StartReading();
+        setChoice(SpreadCatalogue::byIndex(spread)->listName, BoardLayoutTable::positionCount(spread), kFalse,
+                  kFalse, kTrue);
+        frmVelquenAuto::StartReading();
+        MDIIstrelle &m = form<MDIIstrelle>();
+        m.showPanelsFor(MDIIstrelle::Tool::Tarot);
+        // The window of the issue: the test screen is smaller than 1920 x 1200.
+        m.showNormal();
+        m.resize(1920, 1200);
+        QCoreApplication::processEvents();
+
+        frmVelquenAuto &board = form<frmVelquenAuto>();
+        const QLabel *lowest = nullptr;
+        for (int i : shownBoxes())
+            if (!lowest || board.p[i]->geometry().bottom() > lowest->geometry().bottom())
+                lowest = board.p[i];
+        QVERIFY(lowest);
+        const int foot = lowest->geometry().bottom() + 1;
+        auto *area = board.findChild<QScrollArea *>();
+        QVERIFY(area);
+        QScrollBar *bar = area->verticalScrollBar();
+        QCOMPARE(m.mdiArea->verticalScrollBar()->maximum(), 0);
+        QCOMPARE(bar->value(), 0);
+        QCOMPARE(bar->isVisible(), scrolls);
+        if (!scrolls) {
+            QCOMPARE(bar->maximum(), 0);
+            QVERIFY(foot <= area->viewport()->height());
+            return;
+        }
+        // The range reaches the lowest card and at most 32 pixels below it.
+        const int reach = bar->maximum() + bar->pageStep();
+        QVERIFY2(reach >= foot && reach <= foot + 32, qPrintable(QStringLiteral("%1 %2").arg(reach).arg(foot)));
+        bar->setValue(bar->maximum());
+        QVERIFY(lowest->mapTo(area->viewport(), QPoint(0, lowest->height())).y() <= area->viewport()->height());
+        // The bar stands at the board's right edge and down the middle area's height.
+        QWidget *middle = m.mdiArea->viewport();
+        const QRect barAt(bar->mapTo(middle, QPoint(0, 0)), bar->size());
+        QVERIFY2(qAbs(barAt.left() - twips::px(16110)) <= 3, qPrintable(QString::number(barAt.left())));
+        QCOMPARE(barAt.top(), 0);
+        QCOMPARE(barAt.bottom(), middle->height() - 1);
     }
 
     void labelsAndClearPicBox()

@@ -80,13 +80,13 @@ private slots:
     }
 
     // One automatic deal: seeded once, every card drawn first, then one
-    // reversal draw per position except the crossing card, which lies upright.
+    // reversal draw per position, in position order.
     void automaticDealOrder()
     {
         FakePlatform fake;
         fake.random->script({0.5f / 78, 0.5f / 78, 10.5f / 78, 20.5f / 78});   // cards 0, (0 again) 10, 20
-        fake.random->script({0.9f, 0.9f});   // positions 0 and 2; position 1 crosses
-        const QList<deal::DealtCard> dealt = deal::dealSpread(3, DeckPart::Whole, true, 1);
+        fake.random->script({0.9f, 0.1f, 0.9f});
+        const QList<deal::DealtCard> dealt = deal::dealSpread(3, DeckPart::Whole, true, -1);
         QCOMPARE(fake.random->randomizeCalls, 1);
         QVERIFY(fake.random->scripted.isEmpty());
         QCOMPARE(dealt.size(), 3);
@@ -96,7 +96,46 @@ private slots:
         QVERIFY(dealt[0].reversed);
         QVERIFY(!dealt[1].reversed);
         QVERIFY(dealt[2].reversed);
-        QCOMPARE(fake.random->draws, 6);
+        QCOMPARE(fake.random->draws, 7);
+    }
+
+    // A Celtic Cross with reversal draws alternating below and above one
+    // half, starting below.  The crossing card (position 1) always lies
+    // upright.  Over the whole deck it takes the second draw (above a half,
+    // unused), so positions 3, 5, 7 and 9 come up reversed; over either
+    // Arcana it takes no draw, so positions 2, 4, 6 and 8 do and one draw is
+    // left over.  Without reversals nothing is drawn for them at all.
+    void celticCrossReversalDraws_data()
+    {
+        QTest::addColumn<DeckPart>("part");
+        QTest::addColumn<bool>("reversals");
+        QTest::addColumn<QList<int>>("reversedPositions");
+        QTest::addColumn<int>("drawsLeft");
+        QTest::newRow("whole deck") << DeckPart::Whole << true << QList<int>{3, 5, 7, 9} << 0;
+        QTest::newRow("Minor Arcana") << DeckPart::Minor << true << QList<int>{2, 4, 6, 8} << 1;
+        QTest::newRow("Major Arcana") << DeckPart::Major << true << QList<int>{2, 4, 6, 8} << 1;
+        QTest::newRow("whole deck upright") << DeckPart::Whole << false << QList<int>{} << 10;
+    }
+    void celticCrossReversalDraws()
+    {
+        QFETCH(DeckPart, part);
+        QFETCH(bool, reversals);
+        QFETCH(QList<int>, reversedPositions);
+        QFETCH(int, drawsLeft);
+        FakePlatform fake;
+        // Ten card draws a tenth apart: ten different cards in every part.
+        for (int i = 0; i < 10; ++i)
+            fake.random->scripted.enqueue((i + 0.5f) / 10);
+        fake.random->script({0.1f, 0.9f, 0.1f, 0.9f, 0.1f, 0.9f, 0.1f, 0.9f, 0.1f, 0.9f});
+        const QList<deal::DealtCard> dealt = deal::dealSpread(10, part, reversals, 1);
+        QCOMPARE(dealt.size(), 10);
+        QList<int> reversed;
+        for (int i = 0; i < dealt.size(); ++i)
+            if (dealt[i].reversed)
+                reversed << i;
+        QCOMPARE(reversed, reversedPositions);
+        QCOMPARE(fake.random->scripted.size(), drawsLeft);
+        QCOMPARE(fake.random->draws, 20 - drawsLeft);
     }
 
     // A fixed seed gives a fixed deal: the 21 cards of a Romany spread over

@@ -106,11 +106,14 @@ class TestReadingFile : public QObject
 {
     Q_OBJECT
 
-    // Saves the current reading through the main window's Save button.
+    // Saves the current reading through the main window's Save button, as
+    // when the board has just shown it.
     static void pressSave(FakePlatform &fake, const QString &answer)
     {
         fake.fileDialogs->saveAnswers << answer;
-        form<MDIIstrelle>().reading->cmdSave->click();
+        TarotReadingPanel &panel = *form<MDIIstrelle>().reading;
+        panel.setShownReading(readingfile::currentReading());
+        panel.cmdSave->click();
     }
 
 private slots:
@@ -521,7 +524,8 @@ private slots:
         }
 
         const QString again = fake.temp.filePath("again.orv");
-        pressSave(fake, again);
+        fake.fileDialogs->saveAnswers << again;
+        form<MDIIstrelle>().reading->cmdSave->click();
         QVERIFY(fake.messages->shown.isEmpty());
         QCOMPARE(contents(again), stored({"sThree Cards", "dr", "c12", "c40", "c5", "r40"}));
     }

@@ -270,9 +270,10 @@ private slots:
 
         const QTextCursor at = panel->textCursor();
         QVERIFY(!at.hasSelection());
+        const QScrollBar *scroll = panel->verticalScrollBar();
         if (caret == WholeReadingCaret::AtStart) {
             QCOMPARE(at.position(), 0);
-            QCOMPARE(panel->verticalScrollBar()->value(), 0);
+            QCOMPARE(scroll->value(), 0);
         } else {
             QVERIFY(at.atEnd());
         }
@@ -282,6 +283,11 @@ private slots:
 
         QCOMPARE(panel->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
         QTRY_COMPARE(panel->verticalScrollBar()->isVisible(), barShown);
+        // Once the whole text is laid out, the part in view still goes with
+        // the caret: the start, or the end.
+        QTest::qWait(50);
+        QCOMPARE(scroll->maximum() > 0, barShown);
+        QCOMPARE(scroll->value(), caret == WholeReadingCaret::AtStart ? 0 : scroll->maximum());
     }
 
     // How many positions are written: the array's shape alone decides.

@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -581,6 +582,114 @@ private slots:
         fake.fileDialogs->saveAnswers << again;
         m.reading->cmdSave->click();
         QCOMPARE(readingfile::read(again), std::optional<SavedReading>(saved));
+    }
+
+    // After a replay the reading panel shows the end of the text with the
+    // caret there; after a deal, the start.  A replay on a fresh board and
+    // one on the board a deal left both show the end.
+    void readingPanelShowsEndAfterReplayStartAfterDeal()
+    {
+        FakePlatform fake;
+        const QString path = fake.temp.filePath("saved.orv");
+        QVERIFY(readingfile::write(path, {"Celtic Cross", "r", {12, 40, 5, 77, 0, 21, 22, 60, 3, 9}, {40}}));
+        frmVelquenTarotFront &front = reachQuerentForm();
+        MDIIstrelle &m = form<MDIIstrelle>();
+        const QTextEdit *panel = m.reading->rtbDisp1;
+        const QScrollBar *scroll = panel->verticalScrollBar();
+        auto settle = [] { QTest::qWait(50); };   // the window shown, the text laid out
+
+        auto open = [&] {
+            front.Show();
+            fake.fileDialogs->openAnswers << path;
+            front.cmdOpen->click();
+            settle();
+            QVERIFY(panel->toPlainText().contains(CardCatalogue::name(40) + " - Reversed"));
+            QVERIFY(scroll->maximum() > 0);   // the reading is taller than the panel
+            QCOMPARE(scroll->value(), scroll->maximum());
+            QVERIFY(panel->textCursor().atEnd());
+        };
+        open();
+        if (QTest::currentTestFailed())
+            return;
+
+        front.cmdNext->click();
+        form<frmVelquenTarot>().cmdAuto->click();
+        settle();
+        QVERIFY(scroll->maximum() > 0);
+        QCOMPARE(scroll->value(), 0);
+        QCOMPARE(panel->textCursor().position(), 0);
+
+        open();
+    }
+
+    // A reading on screen is the one Save writes and Print prints, also
+    // after Next on the querent form has loaded the set-up form afresh
+    // (which resets the reading state and the deck): byte for byte the file
+    // of before the visit.  The next reading then takes its place.
+    void shownReadingOutlivesAVisitToTheSetUpForm_data()
+    {
+        QTest::addColumn<bool>("opened");   // opened from a file, or cast
+        QTest::newRow("opened from a file") << true;
+        QTest::newRow("cast") << false;
+    }
+    void shownReadingOutlivesAVisitToTheSetUpForm()
+    {
+        QFETCH(bool, opened);
+        FakePlatform fake;
+        frmVelquenTarotFront &front = reachQuerentForm();
+        const QString file = fake.temp.filePath("file.orv");
+        if (opened) {
+            QVERIFY(readingfile::write(file, {"Celtic Cross", "m", {12, 40, 5, 77, 0, 21, 22, 60, 3, 9}, {40, 0}}));
+            fake.fileDialogs->openAnswers << file;
+            front.cmdOpen->click();
+        } else {
+            front.cmdNext->click();
+            frmVelquenTarot &setUp = form<frmVelquenTarot>();
+            setUp.lstOption->setCurrentRow(9);   // The Romany/ Gypsy Spread
+            setUp.cboCards->setCurrentIndex(1);  // Marseilles
+            setUp.cmdAuto->click();
+            front.Show();
+        }
+        MDIIstrelle &m = form<MDIIstrelle>();
+        auto save = [&](const QString &name) {
+            const QString path = fake.temp.filePath(name);
+            fake.fileDialogs->saveAnswers << path;
+            m.reading->cmdSave->click();
+            QFile f(path);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+        };
+        const QByteArray before = save("before.orv");
+        if (opened) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(before, f.readAll());
+        }
+        const std::optional<SavedReading> shown = readingfile::read(fake.temp.filePath("before.orv"));
+        QVERIFY(shown);
+        QCOMPARE(shown->deckLetter, QString("m"));
+        m.reading->cmdPrint->click();
+
+        front.cmdNext->click();
+        QVERIFY(!IsArrayDimensioned(gDealtCards));   // the set-up form's load reset the reading state
+        QCOMPARE(gDeckLetter, QString("r"));
+        m.Show();
+        QCOMPARE(save("after.orv"), before);
+        m.reading->cmdPrint->click();
+        QVERIFY(fake.messages->shown.isEmpty());
+        QCOMPARE(fake.printer->printedTexts.size(), 2);
+        QCOMPARE(fake.printer->printedTexts[1], fake.printer->printedTexts[0]);
+        QVERIFY(fake.printer->printedTexts[1].contains(CardCatalogue::name(shown->cards.last())));
+
+        // Another reading replaces it.
+        frmVelquenTarot &setUp = form<frmVelquenTarot>();
+        setUp.lstOption->setCurrentRow(1);   // One Card
+        setUp.cmdAuto->click();
+        save("next.orv");
+        const std::optional<SavedReading> next = readingfile::read(fake.temp.filePath("next.orv"));
+        QVERIFY(next);
+        QCOMPARE(next->spreadName, QString("One Card"));
+        QCOMPARE(next->deckLetter, QString("r"));
+        QCOMPARE(next->cards, QList<qint32>{gDealtCards.at(0)});
     }
 
     void manualHandsTheChoiceOn()
