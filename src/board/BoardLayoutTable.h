@@ -20,7 +20,8 @@ struct BoardPosition {
 
 namespace BoardLayoutTable {
 
-// The board's inner area.
+// The board's designed inner area, which holds every position of the table.
+// The board keeps its width and reaches down only as far as its spread.
 constexpr int kBoardWidth = 16110;   // twips
 constexpr int kBoardHeight = 27225;  // twips
 // The board's 21 picture boxes, one per position; no spread has more.

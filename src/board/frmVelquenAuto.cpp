@@ -76,8 +76,9 @@ frmVelquenAuto::frmVelquenAuto()
     QWidget *c = client();
     QPalette pal = c->palette();
     colours::paint(c, pal.color(QPalette::HighlightedText));
-    // The board scrolls itself, so its scroll bar stands right beside the
-    // cards; the board is as wide as its layout and as tall as its spread.
+    // The board scrolls itself, so its scroll bar stands at its right edge
+    // by the cards rather than across the middle area by the reading text;
+    // the board is as wide as its layout and as tall as its spread.
     m_scroll = new QScrollArea(this);
     delete layout()->replaceWidget(c, m_scroll);
     m_scroll->setFrameShape(QFrame::NoFrame);

@@ -8,6 +8,7 @@
 #include "platform/Twips.h"
 #include "reading/CardCatalogue.h"
 #include "reading/PictureTurning.h"
+#include "reading/ReadingFile.h"
 #include "reading/ReadingState.h"
 #include "reading/SpreadCatalogue.h"
 #include "reading/frmVelquenTarot.h"
@@ -573,6 +574,13 @@ private slots:
         QVERIFY(text.indexOf(CardCatalogue::name(77), third) > third);
         QCOMPARE(m.reading->rtbDisp1->textCursor().position(), 0);
         QCOMPARE(text.count("Card 1 - Past"), 1);
+
+        // Save writes the reading on screen: every card of it, the first reversed.
+        const QString path = fake.temp.filePath("manual.orv");
+        fake.fileDialogs->saveAnswers << path;
+        m.reading->cmdSave->click();
+        QVERIFY(fake.messages->shown.isEmpty());
+        QCOMPARE(readingfile::read(path), std::optional<SavedReading>({"Three Cards", "r", {0, 39, 77}, {0}}));
     }
 
     // After a manual reading the strip shows the querent the querent form
