@@ -2,6 +2,9 @@
 
 #include <netdb.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
+
+#include <cerrno>
 
 #include <atomic>
 #include <memory>
@@ -155,9 +158,25 @@ QString IniSettingsStore::fileFor(const QString &app) const
     return m_folder + QLatin1Char('/') + app + QLatin1String(".ini");
 }
 
+// QSettings replaces whatever its path names when it writes, and opening a
+// FIFO to read it blocks; so only a regular file (or a link to one) is used,
+// or no file at all.  The path is only looked at here, never opened.
+static bool usableSettingsPath(const QString &path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat st {};
+    if (::stat(native.constData(), &st) == 0)
+        return S_ISREG(st.st_mode);
+    // Nothing there yet: a first run.  A link that leads nowhere is refused,
+    // since writing would make whatever file it names.
+    return errno == ENOENT && ::lstat(native.constData(), &st) != 0 && errno == ENOENT;
+}
+
 QString IniSettingsStore::read(const QString &app, const QString &section, const QString &key,
                                const QString &defaultValue)
 {
+    if (!usableSettingsPath(fileFor(app)))
+        return defaultValue;
     QSettings s(fileFor(app), QSettings::IniFormat);
     return s.value(section + QLatin1Char('/') + key, defaultValue).toString();
 }
@@ -165,6 +184,8 @@ QString IniSettingsStore::read(const QString &app, const QString &section, const
 bool IniSettingsStore::save(const QString &app, const QString &section, const QString &key,
                             const QString &value)
 {
+    if (!usableSettingsPath(fileFor(app)))
+        return false;
     QDir().mkpath(m_folder);
     QSettings s(fileFor(app), QSettings::IniFormat);
     s.setValue(section + QLatin1Char('/') + key, value);

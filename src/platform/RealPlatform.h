@@ -46,7 +46,9 @@ public:
 };
 
 // Per-user INI files, one per application name, in the platform's config
-// folder (or in the folder given, for tests).
+// folder (or in the folder given, for tests).  A path that is, or leads to,
+// anything but a regular file is neither read nor written: reads give the
+// default, saves fail.
 class IniSettingsStore : public SettingsStore {
 public:
     explicit IniSettingsStore(QString folder = QString());

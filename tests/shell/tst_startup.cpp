@@ -5,8 +5,18 @@
 #include "shell/frmMain.h"
 #include "shell/frmNagScreen.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 // The real single-copy lock; the end of the process only recorded.
 class RealLock : public platform::QtApplication
@@ -16,6 +26,31 @@ public:
     QList<int> ends;
     void end(int code) override { ends << code; }
 };
+
+namespace {
+
+// What lies at the settings path, seen without opening it: the entry
+// itself and what it leads to.
+struct Node {
+    bool present = false;
+    mode_t mode = 0;
+    ino_t inode = 0;
+    dev_t device = 0;   // the device a device node stands for
+    QString link;       // where a link points
+    bool operator==(const Node &) const = default;
+};
+Node node(const QString &path, bool follow)
+{
+    Node n;
+    const QByteArray native = QFile::encodeName(path);
+    struct stat st {};
+    if ((follow ? ::stat(native.constData(), &st) : ::lstat(native.constData(), &st)) != 0)
+        return n;
+    n = {true, st.st_mode, st.st_ino, st.st_rdev, QFile::symLinkTarget(path)};
+    return n;
+}
+
+} // namespace
 
 class TestStartup : public QObject
 {
@@ -93,6 +128,99 @@ private slots:
         QCOMPARE(start.windowTitle(), QString("Zeph Orvelle v1.30"));
         QVERIFY(fake.app->ends.isEmpty());
         QCOMPARE(fake.random->randomizeCalls, 1);
+    }
+
+    // The settings file is used only when it is, or leads to, a regular
+    // file; anything else is left alone and the start goes on as on a first
+    // run (the stored date 30 days back would bring the reminder).
+    void settingsPathOfEveryKind_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("reminded");   // the stored date was read
+        QTest::addColumn<bool>("stored");     // today's date was written
+        QTest::newRow("nothing there") << "missing" << false << true;
+        QTest::newRow("regular file") << "file" << true << true;
+        QTest::newRow("link to a regular file") << "link to file" << true << true;
+        QTest::newRow("link to a device node") << "link to device" << false << false;
+        QTest::newRow("FIFO") << "fifo" << false << false;
+        QTest::newRow("folder") << "folder" << false << false;
+    }
+    void settingsPathOfEveryKind()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, reminded);
+        QFETCH(bool, stored);
+        FakePlatform fake;
+        const QString key = ScrambleText("Duration");
+        const QString monthAgo = ScrambleText("2026-11-12");
+        const QString today = ScrambleText("2026-12-12");
+        QCOMPARE(fake.clock->date, QDate(2026, 12, 12));
+
+        const QString config = fake.temp.filePath("config");
+        const QString own = fake.temp.filePath("own");   // the user's folder a link leads into
+        QVERIFY(QDir().mkpath(config) && QDir().mkpath(own));
+        platform::IniSettingsStore store(config);
+        const QString path = store.fileFor("ZephFreeOrvelle");
+        const QByteArray native = QFile::encodeName(path);
+        QString target;   // what a link leads to
+        if (kind == "file") {
+            QVERIFY(store.save("ZephFreeOrvelle", "Settings", key, monthAgo));
+        } else if (kind == "link to file") {
+            platform::IniSettingsStore ownStore(own);
+            QVERIFY(ownStore.save("ZephFreeOrvelle", "Settings", key, monthAgo));
+            target = ownStore.fileFor("ZephFreeOrvelle");
+        } else if (kind == "link to device") {
+            target = own + "/null";
+            if (::mknod(QFile::encodeName(target).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+                QSKIP(qPrintable("no device node can be made here: " + QString::fromLocal8Bit(strerror(errno))));
+        } else if (kind == "fifo") {
+            QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+        } else if (kind == "folder") {
+            QVERIFY(QDir().mkdir(path));
+        }
+        if (!target.isEmpty())
+            QCOMPARE(::symlink(QFile::encodeName(target).constData(), native.constData()), 0);
+        const Node entryBefore = node(path, false);
+        const Node leadsToBefore = node(path, true);
+
+        // A start that opens the FIFO to read it would wait for a writer for
+        // ever: after a while, be that writer (as often as needed) and note it.
+        std::atomic<bool> started{false};
+        std::atomic<bool> blocked{false};
+        std::thread watchdog([&] {
+            for (int i = 0; !started; ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                const int fd = i < 100 ? -1 : ::open(native.constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0) {
+                    blocked = true;
+                    ::close(fd);
+                }
+            }
+        });
+        fake.messages->answers << platform::Answer::No;
+        auto fakeStore = platform::install(std::make_unique<platform::IniSettingsStore>(config));
+        form<frmNagScreen>();
+        started = true;
+        watchdog.join();
+        platform::install(std::move(fakeStore));
+
+        QVERIFY(!blocked);
+        QVERIFY(isLoaded<frmMain>() && form<frmMain>().isVisible());
+        QCOMPARE(fake.messages->shown.size(), reminded ? 1 : 0);
+        if (stored) {
+            QCOMPARE(store.read("ZephFreeOrvelle", "Settings", key, QString()), today);
+            if (!target.isEmpty()) {
+                // Written through the link, which stays a link.
+                QCOMPARE(QFile::symLinkTarget(path), target);
+                QCOMPARE(platform::IniSettingsStore(own).read("ZephFreeOrvelle", "Settings", key, QString()),
+                         today);
+            }
+        } else {
+            QCOMPARE(node(path, false), entryBefore);
+            QCOMPARE(node(path, true), leadsToBefore);
+            if (kind == "folder")
+                QVERIFY(QDir(path).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System));
+        }
     }
 
     void coBrandPick_data()
