@@ -2,7 +2,10 @@
 #include "platform/Platform.h"
 #include "platform/Twips.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QRadioButton>
 #include <QMenuBar>
 #include <QVBoxLayout>
 #include <QGuiApplication>
@@ -157,4 +160,21 @@ void Form::closeEvent(QCloseEvent *event)
     // The close box unloads the form; the unload event may cancel it.
     event->ignore();
     Unload();
+}
+
+void Form::keyPressEvent(QKeyEvent *event)
+{
+    // A plain window has no dialog to press its buttons on Enter: a button
+    // that does not take the key itself passes it up to its form, which
+    // presses it here.  Check boxes and options keep Enter for the window.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !event->isAutoRepeat() && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        auto *button = qobject_cast<QAbstractButton *>(focusWidget());
+        if (button && !qobject_cast<QCheckBox *>(button) && !qobject_cast<QRadioButton *>(button)
+            && button->isEnabled()) {
+            button->click();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
 }

@@ -65,6 +65,8 @@ protected:
     void centreOnScreen();
 
     void closeEvent(QCloseEvent *event) override;
+    // Enter presses the command button that has the focus, as a click does.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void ensureFrame();

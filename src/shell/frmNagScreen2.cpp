@@ -133,7 +133,6 @@ frmNagScreen2::frmNagScreen2()
 
     cmdClose = new QPushButton(QStringLiteral("E&xit"), c);
     twips::place(cmdClose, 6000, 2760, 1245, 375);
-    cmdClose->setAutoDefault(true);   // Enter presses it while it has the focus
     colours::paint(cmdClose, colours::buttonGrey, Qt::black);
     connect(cmdClose, &QPushButton::clicked, this, [] { UnloadAllForms(); });
 
@@ -191,7 +190,6 @@ void frmNagScreen2::buildTellAFriend()
     cmdSubmit = new QPushButton(QStringLiteral("Refer A Friend &Now"), Frame2);
     twips::place(cmdSubmit, 1920, 1080, 3375, 285);
     cmdSubmit->setFont(twips::verdana(8.25, true));
-    cmdSubmit->setAutoDefault(true);   // Enter presses it while it has the focus
     colours::paint(cmdSubmit, colours::buttonGrey, Qt::black);
     connect(cmdSubmit, &QPushButton::clicked, this, [this] { cmdSubmit_Click(); });
 

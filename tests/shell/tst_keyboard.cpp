@@ -1,0 +1,203 @@
+// The keyboard in every window: Enter presses the button that has the focus,
+// and each access key of a window belongs to one control only.
+#include "FakePlatform.h"
+#include "TarotRoad.h"
+#include "reading/frmVelquenTarot.h"
+#include "reading/frmVelquenTarotFront.h"
+#include "reading/frmVelquenTarotOpen.h"
+#include "shell/frmMain.h"
+#include "shell/frmNagScreen.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTest>
+#include <QTextEdit>
+#include <QToolBar>
+
+namespace {
+
+// The window loaded last of those on screen.
+QWidget *newestWindow()
+{
+    const QList<Form *> forms = Form::loadedForms();
+    for (auto it = forms.crbegin(); it != forms.crend(); ++it)
+        if ((*it)->isWindow() && (*it)->isVisible())
+            return *it;
+    return nullptr;
+}
+
+// Brings a window up the way a user reaches it and returns it.
+QWidget *open(const QString &window)
+{
+    form<frmNagScreen>();   // the start-up road ends at the launcher
+    frmMain &launcher = form<frmMain>();
+    if (window == "launcher")
+        return &launcher;
+    if (window == "about") {
+        launcher.mnuAbout->trigger();
+        return newestWindow();
+    }
+    if (window == "exit screen") {
+        launcher.Unload();
+        return newestWindow();
+    }
+    const QStringList tools{"psychic dictionary", "ability test"};
+    if (tools.contains(window)) {
+        launcher.cmdSelectOption[tools.indexOf(window)]->click();
+        return newestWindow();
+    }
+    if (window == "intro") {
+        launcher.cmdSelectOption[3]->click();
+        frmVelquenTarotOpen &intro = form<frmVelquenTarotOpen>();
+        intro.Timer1_Timer();   // the intro's timer shows Continue
+        return &intro;
+    }
+    frmVelquenTarotFront &front = reachQuerentForm({"Ann", QString(), "Spain", "Will it rain?"});
+    if (window == "querent")
+        return &front;
+    front.cmdNext->click();
+    frmVelquenTarot &setUp = form<frmVelquenTarot>();
+    if (window == "set-up")
+        return &setUp;
+    // "manual", or "reading": the main window with an automatic reading
+    (window == "manual" ? setUp.cmdManual : setUp.cmdAuto)->click();
+    return newestWindow();
+}
+
+// The button of that caption or name; a toolbar's buttons (the browser's
+// "Search") are not among them.
+QAbstractButton *buttonIn(QWidget *window, const QString &caption)
+{
+    for (QAbstractButton *b : window->findChildren<QAbstractButton *>())
+        if (b->isVisible() && !qobject_cast<QToolBar *>(b->parentWidget())
+            && (QString(b->text()).remove('&') == caption || b->objectName() == caption))
+            return b;
+    return nullptr;
+}
+
+QString visibleWindows()
+{
+    QStringList names;
+    for (Form *f : Form::loadedForms())
+        if (f->isVisible())
+            names << f->metaObject()->className();
+    names.sort();
+    return names.join(", ");
+}
+
+// What the user can see after a press: the windows up, what the program
+// asked of the platform, and the texts and buttons of the window pressed in.
+QString outcome(const FakePlatform &fake, const QPointer<QWidget> &window)
+{
+    QStringList out{visibleWindows()};
+    out << "messages: " + fake.messages->texts().join(" / ");
+    out << QString("file dialogs: %1, printed: %2, ended: %3")
+               .arg(fake.fileDialogs->asked.size())
+               .arg(fake.printer->printedTexts.size())
+               .arg(fake.app->ends.size());
+    out << "pages: " + fake.web->opened.join(" ");
+    if (window) {
+        for (QWidget *w : window->findChildren<QWidget *>()) {
+            if (auto *e = qobject_cast<QLineEdit *>(w))
+                out << e->text();
+            else if (auto *p = qobject_cast<QPlainTextEdit *>(w))
+                out << p->toPlainText();
+            else if (auto *t = qobject_cast<QTextEdit *>(w))
+                out << t->toPlainText();
+            else if (auto *l = qobject_cast<QLabel *>(w); l && l->isVisible())
+                out << l->text();
+            else if (auto *b = qobject_cast<QAbstractButton *>(w))
+                out << QString("%1 %2 %3").arg(b->text()).arg(b->isVisible()).arg(b->isChecked());
+        }
+    }
+    return out.join('\n');
+}
+
+} // namespace
+
+class TestKeyboard : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup() { unloadAllFormsForTest(); }
+
+    // Each button is reached as a user reaches it, takes the focus, and is
+    // pressed with Enter and with the keypad's Enter: the same comes of it
+    // as of a click, and a click does something.
+    void enterPressesTheFocusedButton_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("windowsAfter");   // the windows a click leaves up
+        const QString reading = "MDIIstrelle, frmVelquenAuto";
+        const QString dictionary = "MDIIstrelle, frmIstrelleMain";
+        QTest::newRow("launcher, Istrelle") << "launcher" << "Istrelle" << dictionary;
+        QTest::newRow("launcher, Dravimor Software") << "launcher" << "Dravimor Software" << "frmDravimorSoftwareMain";
+        QTest::newRow("launcher, Korvanth") << "launcher" << "Korvanth" << "MDIIstrelle, frmKorvanthMain";
+        QTest::newRow("launcher, Velquen") << "launcher" << "Velquen" << "frmVelquenTarotOpen";
+        QTest::newRow("about box, OK") << "about" << "OK" << "frmMain";
+        QTest::newRow("exit screen, Exit") << "exit screen" << "Exit" << "";
+        QTest::newRow("exit screen, Refer A Friend Now") << "exit screen" << "Refer A Friend Now" << "frmNagScreen2";
+        QTest::newRow("intro, Continue") << "intro" << "Continue...." << "frmVelquenTarotFront";
+        QTest::newRow("querent, Next") << "querent" << "Next" << "frmVelquenTarot";
+        QTest::newRow("querent, Reset") << "querent" << "Reset" << "frmVelquenTarotFront";
+        QTest::newRow("querent, Exit") << "querent" << "Exit" << "frmMain";
+        QTest::newRow("querent, Open Previous Record") << "querent" << "Open Previous Record" << "frmVelquenTarotFront";
+        QTest::newRow("set-up, Manual") << "set-up" << "Manual" << "frmVelquenTarotManual";
+        QTest::newRow("set-up, AutoCast") << "set-up" << "AutoCast" << reading;
+        QTest::newRow("set-up, Back") << "set-up" << "Back" << "frmVelquenTarotFront";
+        QTest::newRow("set-up, Exit") << "set-up" << "Exit" << "frmMain";
+        QTest::newRow("manual, a face-down card") << "manual" << "p0" << "frmVelquenTarotManual";
+        QTest::newRow("manual, Back") << "manual" << "Back" << "frmMain, frmVelquenTarotFront";
+        QTest::newRow("manual, Exit") << "manual" << "Exit" << "frmMain";
+        QTest::newRow("reading, Save") << "reading" << "Save" << reading;
+        QTest::newRow("reading, Print") << "reading" << "Print" << reading;
+        QTest::newRow("main window, Exit") << "reading" << "Exit" << "frmMain";
+        QTest::newRow("dictionary, Search") << "psychic dictionary" << "Search" << dictionary;
+        QTest::newRow("dictionary, Display") << "psychic dictionary" << "Display" << dictionary;
+        QTest::newRow("ability test, Check My Ability") << "ability test" << "Check My Ability" << "frmDravimorSoftwareMain";
+        QTest::newRow("ability test, Exit") << "ability test" << "Exit" << "frmMain";
+    }
+    void enterPressesTheFocusedButton()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, button);
+        QFETCH(QString, windowsAfter);
+
+        QString before, clicked;
+        {
+            FakePlatform fake;
+            QPointer<QWidget> w = open(window);
+            QVERIFY(w);
+            QAbstractButton *b = buttonIn(w, button);
+            QVERIFY2(b, qPrintable(button));
+            QVERIFY2(b->focusPolicy() & Qt::TabFocus, "the button can be reached with Tab");
+            before = outcome(fake, w);
+            b->click();
+            QCOMPARE(visibleWindows(), windowsAfter);
+            clicked = outcome(fake, w);
+            QVERIFY2(clicked != before, "the click does something");
+        }
+        const QList<QPair<Qt::Key, Qt::KeyboardModifiers>> keys{{Qt::Key_Return, Qt::NoModifier},
+                                                                 {Qt::Key_Enter, Qt::KeypadModifier}};
+        for (const auto &[key, modifiers] : keys) {
+            FakePlatform fake;
+            QPointer<QWidget> w = open(window);
+            QAbstractButton *b = buttonIn(w, button);
+            QVERIFY(b);
+            b->window()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(b->window()));
+            b->setFocus(Qt::TabFocusReason);
+            QCOMPARE(QApplication::focusWidget(), b);
+            QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+            QCOMPARE(outcome(fake, w), clicked);
+        }
+    }
+};
+
+QTEST_MAIN(TestKeyboard)
+#include "tst_keyboard.moc"
