@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QMenuBar>
 #include <QWidget>
 
 QAction *makeMoneyItem(QObject *owner, QWidget *container)
@@ -11,7 +12,9 @@ QAction *makeMoneyItem(QObject *owner, QWidget *container)
     auto *item = new QAction(QStringLiteral("Make Money &Online"), owner);
     item->setVisible(false);   // never offered
     QObject::connect(item, &QAction::triggered, item, [] { GoToFullBrandPage(); });
-    if (container)
+    // A menu bar claims the access key of every title on it, hidden ones too,
+    // and Alt+O belongs to other controls: the item stays off menu bars.
+    if (container && !qobject_cast<QMenuBar *>(container))
         container->addAction(item);
     return item;
 }

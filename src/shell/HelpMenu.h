@@ -18,7 +18,7 @@ struct HelpMenuItems {
 
 // The "Make Money Online" item the windows carry.  It is never offered:
 // made hidden, it would open the full-brand page.  It goes into `container`
-// (a menu bar or a menu) when one is given.
+// when one is given and is a menu; on a menu bar it would claim Alt+O.
 QAction *makeMoneyItem(QObject *owner, QWidget *container = nullptr);
 
 // Fills menu; the captions of the items differ by window, the update and

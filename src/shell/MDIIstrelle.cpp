@@ -190,14 +190,14 @@ void MDIIstrelle::showReadingText()
 
 void MDIIstrelle::showChildMenus(const QList<QMenu *> &menus, bool childActive)
 {
+    // A menu bar claims the access key of every title on it, shown or not
+    // (both windows have "&Help"): the menus out of use leave the bar.
     QMenuBar *bar = menuBar();
-    for (QMenu *own : {mnuFile, mnuHelp})
-        own->menuAction()->setVisible(!childActive);
-    for (QMenu *menu : menus) {
-        if (!bar->actions().contains(menu->menuAction()))
-            bar->addAction(menu->menuAction());
-        menu->menuAction()->setVisible(childActive);
-    }
+    const QList<QMenu *> own{mnuFile, mnuHelp};
+    for (QMenu *menu : own + menus)
+        bar->removeAction(menu->menuAction());
+    for (QMenu *menu : childActive ? menus : own)
+        bar->addAction(menu->menuAction());
 }
 
 void MDIIstrelle::Form_Load()

@@ -2,6 +2,7 @@
 // and each access key of a window belongs to one control only.
 #include "FakePlatform.h"
 #include "TarotRoad.h"
+#include "board/frmVelquenAuto.h"
 #include "reading/frmVelquenTarot.h"
 #include "reading/frmVelquenTarotFront.h"
 #include "reading/frmVelquenTarotOpen.h"
@@ -10,7 +11,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
+#include <QMenuBar>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -117,6 +120,34 @@ QString outcome(const FakePlatform &fake, const QPointer<QWidget> &window)
     return out.join('\n');
 }
 
+// The access keys a window claims (Alt and a letter), each with the captions
+// that claim it: its buttons, labels that lead to a control, frame titles
+// and the titles on its menu bar, shown or not.
+QHash<QString, QStringList> accessKeys(QWidget *window)
+{
+    QHash<QString, QStringList> keys;
+    auto claim = [&](const QString &text) {
+        const QKeySequence key = QKeySequence::mnemonic(text);
+        if (!key.isEmpty())
+            keys[key.toString()] << text;
+    };
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(window))
+            continue;
+        if (auto *bar = qobject_cast<QMenuBar *>(w)) {
+            for (QAction *a : bar->actions())
+                claim(a->text());
+        } else if (auto *b = qobject_cast<QAbstractButton *>(w)) {
+            claim(b->text());
+        } else if (auto *l = qobject_cast<QLabel *>(w); l && l->buddy()) {
+            claim(l->text());
+        } else if (auto *g = qobject_cast<QGroupBox *>(w)) {
+            claim(g->title());
+        }
+    }
+    return keys;
+}
+
 } // namespace
 
 class TestKeyboard : public QObject
@@ -196,6 +227,54 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), key, modifiers);
             QCOMPARE(outcome(fake, w), clicked);
         }
+    }
+
+    // Two controls with one access key in a window make Qt only move the
+    // focus between them; every window keeps each of its keys to one.
+    void accessKeysAreTheirOwn_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const char *w : {"launcher", "about", "exit screen", "intro", "querent", "set-up", "manual",
+                              "reading", "psychic dictionary", "ability test"})
+            QTest::newRow(w) << QString(w);
+    }
+    void accessKeysAreTheirOwn()
+    {
+        QFETCH(QString, window);
+        FakePlatform fake;
+        QWidget *w = open(window);
+        QVERIFY(w);
+        const QHash<QString, QStringList> keys = accessKeys(w);
+        for (auto it = keys.cbegin(); it != keys.cend(); ++it)
+            QVERIFY2(it.value().size() == 1, qPrintable(it.key() + " is claimed by " + it.value().join(", ")));
+    }
+
+    // Alt+O presses "Open Previous Record": the reading file dialog comes.
+    void altOOpensAPreviousRecord()
+    {
+        FakePlatform fake;
+        QWidget *w = open("querent");
+        auto *front = static_cast<frmVelquenTarotFront *>(w);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        front->txtName->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
+        QTRY_COMPARE(fake.fileDialogs->asked.size(), 1);
+        QCOMPARE(fake.fileDialogs->asked[0].title, QString("Select the source file"));
+    }
+
+    // While the board is the main window's active child, Alt+H opens the
+    // board's Help menu, which stands in place of the main window's.
+    void altHOpensTheBoardsHelp()
+    {
+        FakePlatform fake;
+        QWidget *w = open("reading");
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        frmVelquenAuto &board = form<frmVelquenAuto>();
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_H, Qt::AltModifier);
+        QTRY_VERIFY(board.mnuHelp->isVisible());
+        QTest::keyClick(board.mnuHelp, Qt::Key_Escape);
     }
 };
 
