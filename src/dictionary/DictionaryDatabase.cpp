@@ -31,6 +31,9 @@ QString unreadableDictionaryMessage(DictionaryStatus status, const QString &path
     case DictionaryStatus::Missing:
         return QStringLiteral("The dictionary file \"%1\" is missing, so no term can be listed.\r"
                               "Please reinstall the program.").arg(path);
+    case DictionaryStatus::Unavailable:
+        return QStringLiteral("The dictionary file \"%1\" cannot be read just now, so no term is listed.\r"
+                              "It may be in use by another program; please try again later.").arg(path);
     case DictionaryStatus::NotADictionary:
     case DictionaryStatus::Damaged:
         break;
@@ -39,62 +42,78 @@ QString unreadableDictionaryMessage(DictionaryStatus status, const QString &path
                           "Please reinstall the program.").arg(path);
 }
 
-// One SQLite connection of its own, closed and removed when it goes.  Made
-// and used in one thread.
-class DictionaryConnection
+QStringList dictionaryTableStatements(const QString &table)
 {
-public:
-    DictionaryConnection(const QString &path, DictionaryTable::Access access)
-    {
-        static QAtomicInt serial;
-        m_name = QStringLiteral("dictionary-%1").arg(serial.fetchAndAddRelaxed(1));
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-        db.setDatabaseName(path);
-        if (access == DictionaryTable::Access::ReadOnly)
-            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        m_open = db.open();
-    }
-    ~DictionaryConnection()
-    {
-        {
-            QSqlDatabase db = QSqlDatabase::database(m_name, false);
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(m_name);
-    }
-    bool isOpen() const { return m_open; }
-    QSqlDatabase db() const { return QSqlDatabase::database(m_name, false); }
+    return {QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (Key TEXT, Link TEXT, Names TEXT)").arg(table),
+            linkIndexStatement(table)};
+}
 
-private:
-    QString m_name;
-    bool m_open = false;
-};
+QString linkIndexStatement(const QString &table)
+{
+    return QStringLiteral("CREATE INDEX IF NOT EXISTS %1_link ON %1 (Link)").arg(table);
+}
+
+namespace {
+
+// A journal beside a database is what a write that never finished leaves:
+// the file's old pages, to be put back before it can be read.  SQLite puts
+// them back on the next read, but only through a connection that may write.
+void undoUnfinishedWrite(const QString &path)
+{
+    if (!QFileInfo::exists(path + QStringLiteral("-journal")))
+        return;
+    // A journal of a write still under way is no business of ours: no waiting.
+    const DictionaryConnection writer(path, DictionaryConnection::Access::ReadWrite,
+                                      QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+    QSqlQuery q(writer.db());
+    q.exec(QStringLiteral("Select count(*) from sqlite_master"));
+}
+
+} // namespace
+
+DictionaryConnection::DictionaryConnection(const QString &path, Access access, const QString &options)
+{
+    static QAtomicInt serial;
+    if (access == Access::ReadOnly)
+        undoUnfinishedWrite(path);
+    m_name = QStringLiteral("dictionary-%1").arg(serial.fetchAndAddRelaxed(1));
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+    db.setDatabaseName(path);
+    QStringList connectOptions;
+    if (access == Access::ReadOnly)
+        connectOptions << QStringLiteral("QSQLITE_OPEN_READONLY");
+    if (!options.isEmpty())
+        connectOptions << options;
+    db.setConnectOptions(connectOptions.join(QLatin1Char(';')));
+    m_open = db.open();
+}
+
+DictionaryConnection::~DictionaryConnection()
+{
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_name, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(m_name);
+}
+
+DictionaryStatus statusOf(const QSqlError &error)
+{
+    // SQLite's primary result codes.
+    switch (error.nativeErrorCode().toInt() & 0xff) {
+    case 11:   // the database disk image is malformed
+        return DictionaryStatus::Damaged;
+    case 1:    // no such table or column
+    case 26:   // not a database
+        return DictionaryStatus::NotADictionary;
+    default:   // busy, locked, read-only, no permission, input or output failed
+        return DictionaryStatus::Unavailable;
+    }
+}
 
 namespace {
 
 using Connection = DictionaryConnection;
-
-bool corrupt(const QSqlError &error)
-{
-    // SQLite's primary result code 11: the database disk image is malformed.
-    return (error.nativeErrorCode().toInt() & 0xff) == 11;
-}
-
-// Runs a query and hands every row to onRow; a query that stops before the
-// last row makes the whole read fail.
-template <class OnRow>
-DictionaryStatus readRows(const Connection &connection, QSqlQuery &q, OnRow onRow)
-{
-    if (!connection.isOpen())
-        return DictionaryStatus::NotADictionary;
-    q.setForwardOnly(true);
-    if (!q.exec())
-        return corrupt(q.lastError()) ? DictionaryStatus::Damaged : DictionaryStatus::NotADictionary;
-    while (q.next())
-        onRow(q);
-    // next() also ends at damage: only a clean end is the end of the table.
-    return q.lastError().isValid() ? DictionaryStatus::Damaged : DictionaryStatus::Ok;
-}
 
 bool isFile(const QString &path)
 {
@@ -103,18 +122,28 @@ bool isFile(const QString &path)
 }
 
 // Reads a file of the program's read-only with one query (its values bound
-// in order), handing every row to onRow.
+// in order), handing every row to onRow; a query that stops before the last
+// row makes the whole read fail.
 template <class OnRow>
 DictionaryStatus readFile(const QString &path, const QString &sql, const QVariantList &values, OnRow onRow)
 {
     if (!isFile(path))
         return DictionaryStatus::Missing;
-    const Connection connection(path, DictionaryTable::Access::ReadOnly);
+    const Connection connection(path, Connection::Access::ReadOnly);
+    if (!connection.isOpen())
+        return statusOf(connection.db().lastError());
     QSqlQuery q(connection.db());
-    q.prepare(sql);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        return statusOf(q.lastError());
     for (const QVariant &value : values)
         q.addBindValue(value);
-    return readRows(connection, q, onRow);
+    if (!q.exec())
+        return statusOf(q.lastError());
+    while (q.next())
+        onRow(q);
+    // next() also ends at damage: only a clean end is the end of the table.
+    return q.lastError().isValid() ? statusOf(q.lastError()) : DictionaryStatus::Ok;
 }
 
 } // namespace
@@ -163,115 +192,6 @@ LinkLookup findLink(const QString &path, const QString &table, const QString &te
     if (out.status != DictionaryStatus::Ok)
         out.link.reset();
     return out;
-}
-
-DictionaryTable::DictionaryTable(const QString &path, const QString &table, Access access, Read read)
-{
-    open(path, table, access, read);
-}
-
-DictionaryTable::~DictionaryTable()
-{
-    close();
-}
-
-void DictionaryTable::open(const QString &path, const QString &table, Access access, Read read)
-{
-    close();
-    if (!isFile(path)) {
-        m_status = DictionaryStatus::Missing;
-        return;
-    }
-    m_connection = std::make_unique<DictionaryConnection>(path, access);
-    const DictionaryConnection *connection = m_connection.get();
-    m_table = table;
-    m_read = read;
-    {
-        QSqlQuery q(connection->db());
-        q.prepare((read == Read::LinksOnly ? QStringLiteral("Select Link from ")
-                                           : QStringLiteral("Select * from "))
-                  + table);
-        int key = -1, link = -1, names = -1;
-        QStringList linksRead;
-        bool first = true;
-        m_status = readRows(*connection, q, [&](const QSqlQuery &row) {
-            ++m_recordCount;
-            if (first) {
-                first = false;
-                const QSqlRecord record = row.record();
-                key = record.indexOf(QStringLiteral("Key"));
-                link = record.indexOf(QStringLiteral("Link"));
-                names = record.indexOf(QStringLiteral("Names"));
-            }
-            if (read == Read::LinksOnly) {
-                linksRead << row.value(link).toString();
-                return;
-            }
-            DictionaryRow r;
-            if (key >= 0)
-                r.key = row.value(key).toString();
-            if (link >= 0)
-                r.link = row.value(link).toString();
-            if (names >= 0)
-                r.names = row.value(names).toString();
-            m_rows << r;
-        });
-        // Gathered first, then hashed in one go: quicker than hashing as the rows come.
-        m_links.reserve(linksRead.size());
-        for (const QString &l : std::as_const(linksRead))
-            m_links.insert(l);
-        const QSqlRecord record = q.record();
-        for (int i = 0; i < record.count(); ++i)
-            m_columns << record.fieldName(i);
-    }
-    if (m_status != DictionaryStatus::Ok) {
-        const DictionaryStatus status = m_status;
-        close();
-        m_status = status;
-    }
-}
-
-void DictionaryTable::close()
-{
-    m_rows.clear();
-    m_links.clear();
-    m_recordCount = 0;
-    m_columns.clear();
-    m_connection.reset();
-    m_status = DictionaryStatus::Missing;
-}
-
-bool DictionaryTable::hasColumn(const QString &name) const
-{
-    return m_columns.contains(name, Qt::CaseInsensitive);
-}
-
-bool DictionaryTable::addRows(const QList<DictionaryRow> &rows)
-{
-    if (!isOpen())
-        return false;
-    QSqlDatabase db = m_connection->db();
-    if (!db.transaction())
-        return false;
-    bool ok = true;
-    {
-        QSqlQuery q(db);
-        ok = q.prepare(QStringLiteral("Insert into %1 (Names, Key, Link) values (?, ?, ?)").arg(m_table));
-        for (qsizetype i = 0; ok && i < rows.size(); ++i) {
-            q.addBindValue(rows.at(i).names);
-            q.addBindValue(rows.at(i).key);
-            q.addBindValue(rows.at(i).link);
-            ok = q.exec();
-        }
-    }
-    if (!ok || !db.commit()) {
-        db.rollback();
-        return false;
-    }
-    m_recordCount += int(rows.size());
-    if (m_read == Read::WholeRows)
-        m_rows += rows;
-    return true;
 }
 
 QString RemoveWildcards(const QString &text)

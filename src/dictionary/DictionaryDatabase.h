@@ -4,24 +4,19 @@
 // columns Key, Link and Names.  Every handler reads afresh what it needs,
 // in the order the engine gives, and lets the file go; nothing stays open
 // between events.  A file that cannot be read to its end counts as
-// unreadable as a whole: no handler works on part of a table.
+// unreadable as a whole: no handler works on part of a table.  A write
+// that never finished (the program killed, the disk full) is undone before
+// the next read.
 
 #include <QList>
-#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
 #include <optional>
-
-class DictionaryConnection;
-
-struct DictionaryRow {
-    QString key;
-    QString link;
-    QString names;
-};
 
 // Which file and table a dictionary lives in.
 struct DictionarySource {
@@ -46,7 +41,36 @@ enum class DictionaryStatus {
     Missing,         // no such file
     NotADictionary,  // no database, or no table of that name with the columns asked for
     Damaged,         // the database cannot be read to its end
+    Unavailable,     // the file cannot be read just now (in use, no permission)
 };
+
+// The statements that make a dictionary's table, or complete one made
+// before: its three text columns, and an index of its links by which an
+// update finds what the dictionary lacks without reading it whole.
+QStringList dictionaryTableStatements(const QString &table);
+QString linkIndexStatement(const QString &table);
+
+// One SQLite connection of its own to a file, closed and removed when it
+// goes; made and used in one thread.  Before a read-only connection opens a
+// dictionary, a write to it that never finished is undone.
+class DictionaryConnection
+{
+public:
+    enum class Access { ReadOnly, ReadWrite };
+    DictionaryConnection(const QString &path, Access access, const QString &options = QString());
+    ~DictionaryConnection();
+    DictionaryConnection(const DictionaryConnection &) = delete;
+    DictionaryConnection &operator=(const DictionaryConnection &) = delete;
+    bool isOpen() const { return m_open; }
+    QSqlDatabase db() const { return QSqlDatabase::database(m_name, false); }
+
+private:
+    QString m_name;
+    bool m_open = false;
+};
+
+// What an error of SQLite tells of the file it was reading.
+DictionaryStatus statusOf(const QSqlError &error);
 
 // What to tell the user of a dictionary file that cannot be read.
 QString unreadableDictionaryMessage(DictionaryStatus status, const QString &path);
@@ -75,52 +99,6 @@ struct LinkLookup {
     std::optional<QString> link;
 };
 LinkLookup findLink(const QString &path, const QString &table, const QString &term);
-
-// Every row of one table, read on open.  A file that is missing, damaged,
-// no database or without such a table leaves the table closed, with no rows.
-class DictionaryTable
-{
-public:
-    enum class Access { ReadOnly, ReadWrite };
-    // What the table keeps of the rows it reads on open: each row whole, or
-    // the set of their links alone (for a merge, which only asks which pages
-    // the table already has).
-    enum class Read { WholeRows, LinksOnly };
-
-    DictionaryTable(const QString &path, const QString &table, Access access = Access::ReadOnly,
-                    Read read = Read::WholeRows);
-    ~DictionaryTable();
-    DictionaryTable(const DictionaryTable &) = delete;
-    DictionaryTable &operator=(const DictionaryTable &) = delete;
-
-    bool isOpen() const { return m_status == DictionaryStatus::Ok; }
-    DictionaryStatus status() const { return m_status; }
-    // Whether the table has a column of that name (any letter case).
-    bool hasColumn(const QString &name) const;
-    // The rows read on open and added since.
-    int recordCount() const { return m_recordCount; }
-    // Read WholeRows: the rows read on open and added since.
-    const QList<DictionaryRow> &rows() const { return m_rows; }
-    // Read LinksOnly: the links of the rows read on open.
-    const QSet<QString> &links() const { return m_links; }
-
-    // Appends the rows to the file in one transaction: all of them, or none
-    // when one fails.  False when the table is closed or the write failed.
-    bool addRows(const QList<DictionaryRow> &rows);
-
-private:
-    void open(const QString &path, const QString &table, Access access, Read read);
-    void close();
-
-    std::unique_ptr<DictionaryConnection> m_connection;
-    QString m_table;
-    QStringList m_columns;
-    Read m_read = Read::WholeRows;
-    QList<DictionaryRow> m_rows;
-    QSet<QString> m_links;
-    int m_recordCount = 0;
-    DictionaryStatus m_status = DictionaryStatus::Missing;
-};
 
 // The text with every "*" left out; nothing else changes.
 QString RemoveWildcards(const QString &text);

@@ -1,5 +1,6 @@
 #include "dictionary/SitePages.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 
 QString sitepages::folder(const DictionarySource &source)
@@ -20,8 +21,16 @@ QString sitepages::currentHomePage()
 
 bool sitepages::isPageKey(const QString &link)
 {
-    static const QRegularExpression pattern(
-        QStringLiteral("^[A-Za-z0-9_][A-Za-z0-9_-]*(/[A-Za-z0-9_][A-Za-z0-9_-]*)*\\.html$"),
-        QRegularExpression::CaseInsensitiveOption);
+    // Anchored at both ends, as "$" would let a final line break through;
+    // letter case by hand, as caseless matching takes letters such as the
+    // Kelvin sign for their ASCII twins.
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(
+        QStringLiteral("[A-Za-z0-9_][A-Za-z0-9_-]*(/[A-Za-z0-9_][A-Za-z0-9_-]*)*\\.[Hh][Tt][Mm][Ll]")));
     return link.size() <= 260 && pattern.match(link).hasMatch();
+}
+
+bool sitepages::isInstalledPage(const QString &link, const QString &programFolder)
+{
+    return isPageKey(link) && link.startsWith(QStringLiteral("dictionary/"))
+           && QFileInfo(programFolder + QLatin1Char('/') + link).isFile();
 }

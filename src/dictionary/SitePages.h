@@ -19,8 +19,12 @@ QString homePage(const DictionarySource &source);
 // The home page of the dictionary that is open, else the site's.
 QString currentHomePage();
 
-// Whether a link names a page of the site: a relative path of plain names
-// ending in ".html", no scheme, no "..", nothing hidden.
+// Whether a link names a page of the site: a relative path of plain ASCII
+// names ending in ".html", exactly (no line break after it), no scheme, no
+// "..", nothing hidden.
 bool isPageKey(const QString &link);
+// Whether a link is a page installed in the site's folder (dictionary/) of
+// the program folder given.
+bool isInstalledPage(const QString &link, const QString &programFolder);
 
 } // namespace sitepages

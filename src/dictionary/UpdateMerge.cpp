@@ -1,10 +1,73 @@
 #include "dictionary/UpdateMerge.h"
+#include "dictionary/DictionaryDatabase.h"
 #include "dictionary/SitePages.h"
 
-#include <QSet>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QUrl>
 
 namespace {
+
 const QString kMarker = QStringLiteral("astro");
+// The longest link read: the site's page keys are shorter still.
+constexpr int kMaxLinkLength = 260;
+
+enum class FileCheck { NotADatabase, Damaged, Whole };
+
+quint32 bigEndian(const QByteArray &bytes, int at, int size)
+{
+    quint32 value = 0;
+    for (int i = 0; i < size; ++i)
+        value = (value << 8) | quint8(bytes.at(at + i));
+    return value;
+}
+
+// What the file's header tells before SQLite reads it: whether it is a
+// database at all, and whether it holds every page the header counts.  A
+// database cut short reads as if its lost pages were empty, so SQLite alone
+// may report it as a database without the table, or with fewer rows.
+FileCheck checkHeader(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return FileCheck::NotADatabase;
+    const QByteArray header = f.read(100);
+    if (!header.startsWith(QByteArray("SQLite format 3\0", 16)))
+        return FileCheck::NotADatabase;
+    if (header.size() < 100)
+        return FileCheck::Damaged;
+    qint64 pageSize = bigEndian(header, 16, 2);
+    if (pageSize == 1)
+        pageSize = 65536;
+    if (pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1)) != 0)
+        return FileCheck::Damaged;
+    const qint64 size = f.size();
+    if (size % pageSize != 0)
+        return FileCheck::Damaged;
+    // The page count is kept up to date while the change counter equals the
+    // number it is valid for.
+    const qint64 pages = bigEndian(header, 28, 4);
+    if (pages != 0 && bigEndian(header, 24, 4) == bigEndian(header, 92, 4) && pages * pageSize > size)
+        return FileCheck::Damaged;
+    return FileCheck::Whole;
+}
+
+// The first value of a statement's first row, or an invalid value when it failed.
+QVariant firstValue(QSqlQuery &q, const QString &sql)
+{
+    if (!q.exec(sql) || !q.next())
+        return QVariant();
+    return q.value(0);
+}
+
+MergeResult outcome(MergeOutcome outcome)
+{
+    MergeResult result;
+    result.outcome = outcome;
+    return result;
+}
+
 } // namespace
 
 QString dictionary::updateDamagedMessage(const QString &path)
@@ -15,69 +78,146 @@ QString dictionary::updateDamagedMessage(const QString &path)
 
 QString dictionary::leftOutNote(int leftOut)
 {
-    return QStringLiteral("%1 row(s) of the update were left out: no term, a term that is too long, "
-                          "or a link that is no page of the dictionary.")
+    return QStringLiteral("%1 row(s) of the update were left out: no term, a term that is too long or holds "
+                          "control characters, a link that is no page installed with the dictionary, "
+                          "or more rows than an update may bring.")
         .arg(leftOut);
 }
 
-bool mergeableRow(const DictionaryRow &row)
+bool mergeableTerm(const QString &key)
 {
-    const QString key = row.key.trimmed();
-    if (key.isEmpty() || row.key.size() > kMaxMergedKeyLength)
+    if (key.trimmed().isEmpty() || key.size() > kMaxMergedKeyLength)
         return false;
-    for (QChar c : row.key)
-        if (c.category() == QChar::Other_Control)
+    for (const char32_t c : key.toUcs4()) {
+        switch (QChar::category(c)) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Other_Surrogate:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
             return false;
-    return sitepages::isPageKey(row.link);
+        default:
+            break;
+        }
+    }
+    return true;
 }
 
 MergeResult mergeDictionary(const QString &sourcePath, const QString &targetPath, const QString &table)
 {
-    MergeResult result;
-    const DictionaryTable source(sourcePath, table, DictionaryTable::Access::ReadOnly);
-    if (source.status() == DictionaryStatus::Damaged) {
-        result.outcome = MergeOutcome::Damaged;
-        return result;
+    switch (checkHeader(sourcePath)) {
+    case FileCheck::NotADatabase:
+        return outcome(MergeOutcome::NothingToUpdate);
+    case FileCheck::Damaged:
+        return outcome(MergeOutcome::Damaged);
+    case FileCheck::Whole:
+        break;
     }
-    if (!source.isOpen() || source.recordCount() == 0)
-        return result;
-    // Key and Link are what an update brings; a table without them is not one.
-    if (!source.hasColumn(QStringLiteral("Key")) || !source.hasColumn(QStringLiteral("Link"))) {
-        result.outcome = MergeOutcome::WrongFile;
-        return result;
-    }
-    // A source without the marker column counts every row as marked.
-    const bool marked = source.hasColumn(QStringLiteral("Names"));
-    for (const DictionaryRow &row : source.rows())
-        if (marked && row.names != kMarker) {
-            result.outcome = MergeOutcome::WrongFile;
-            return result;
-        }
+    if (!QFileInfo(targetPath).isFile())
+        return outcome(MergeOutcome::DictionaryUnavailable);
+    const QString programFolder = QFileInfo(targetPath).path();
 
-    DictionaryTable target(targetPath, table, DictionaryTable::Access::ReadWrite,
-                           DictionaryTable::Read::LinksOnly);
-    if (!target.isOpen()) {
-        result.outcome = MergeOutcome::DictionaryUnavailable;
-        return result;
-    }
-    // The dictionary's links, and those of the update's rows taken so far.
-    const QSet<QString> &known = target.links();
-    QSet<QString> taken;
-    taken.reserve(source.recordCount());
-    QList<DictionaryRow> added;
-    for (const DictionaryRow &row : source.rows()) {
-        if (!mergeableRow(row)) {
-            ++result.leftOut;
-            continue;
+    // The update is attached read-only to the dictionary's connection, so
+    // that SQLite looks up each link in the dictionary's index of links.
+    const DictionaryConnection connection(targetPath, DictionaryConnection::Access::ReadWrite,
+                                          QStringLiteral("QSQLITE_OPEN_URI"));
+    if (!connection.isOpen())
+        return outcome(MergeOutcome::DictionaryUnavailable);
+    QSqlDatabase db = connection.db();
+    MergeResult result;
+    {
+        QSqlQuery q(db);
+        // Nothing that the update file's schema names may run beyond plain reading.
+        q.exec(QStringLiteral("PRAGMA trusted_schema = OFF"));
+        q.prepare(QStringLiteral("ATTACH DATABASE ? AS upd"));
+        q.addBindValue(QUrl::fromLocalFile(QFileInfo(sourcePath).absoluteFilePath()).toString(QUrl::FullyEncoded)
+                       + QStringLiteral("?mode=ro"));
+        if (!q.exec())
+            return outcome(statusOf(q.lastError()) == DictionaryStatus::Damaged ? MergeOutcome::Damaged
+                                                                               : MergeOutcome::NothingToUpdate);
+
+        // Its pages must hold together before a row of it is believed.
+        const QVariant check = firstValue(q, QStringLiteral("PRAGMA upd.quick_check(1)"));
+        if (check.toString() != QLatin1String("ok"))
+            return outcome(!check.isValid() && statusOf(q.lastError()) != DictionaryStatus::Damaged
+                               ? MergeOutcome::NothingToUpdate
+                               : MergeOutcome::Damaged);
+
+        // A table of its own, with rows in the file: a view or a virtual
+        // table could compute rows without end.
+        q.prepare(QStringLiteral("Select type, rootpage from upd.sqlite_master where name = ? collate nocase"));
+        q.addBindValue(table);
+        if (!q.exec() || !q.next() || q.value(0).toString() != QLatin1String("table") || q.value(1).toLongLong() <= 0)
+            return outcome(MergeOutcome::NothingToUpdate);
+        QStringList columns;
+        // The table's name is one of ours, never the update's.
+        if (!q.exec(QStringLiteral("PRAGMA upd.table_info(%1)").arg(table)))
+            return outcome(MergeOutcome::NothingToUpdate);
+        while (q.next())
+            columns << q.value(1).toString().toLower();
+        if (!columns.contains(QLatin1String("key")) || !columns.contains(QLatin1String("link")))
+            return outcome(MergeOutcome::WrongFile);
+        // A source without the marker column counts every row as marked.
+        const QString marked = columns.contains(QLatin1String("names"))
+                                   ? QStringLiteral("typeof(Names) = 'text' and Names = 'astro' collate binary")
+                                   : QStringLiteral("1");
+
+        if (!db.transaction())
+            return outcome(MergeOutcome::DictionaryUnavailable);
+        const auto fail = [&](MergeOutcome how) {
+            db.rollback();
+            return outcome(how);
+        };
+        QSqlQuery add(db);
+        if (!q.exec(linkIndexStatement(table))
+            || !add.prepare(QStringLiteral("Insert into main.%1 (Names, Key, Link) select ?, ?, ? "
+                                           "where not exists (select 1 from main.%1 where Link = ?)")
+                                .arg(table)))
+            return fail(MergeOutcome::DictionaryUnavailable);
+
+        // Row by row, values too long for a term or a link read as NULL.
+        QSqlQuery rows(db);
+        rows.setForwardOnly(true);
+        if (!rows.exec(QStringLiteral("Select %1, "
+                                      "case when typeof(Key) = 'text' and length(Key) <= %2 then Key end, "
+                                      "case when typeof(Link) = 'text' and length(Link) <= %3 then Link end "
+                                      "from upd.%4 limit %5")
+                           .arg(marked)
+                           .arg(kMaxMergedKeyLength)
+                           .arg(kMaxLinkLength)
+                           .arg(table)
+                           .arg(kMaxUpdateRows)))
+            return fail(statusOf(rows.lastError()) == DictionaryStatus::Damaged ? MergeOutcome::Damaged
+                                                                               : MergeOutcome::NothingToUpdate);
+        int read = 0;
+        while (rows.next()) {
+            ++read;
+            if (rows.value(0).toInt() != 1)
+                return fail(MergeOutcome::WrongFile);
+            const QString key = rows.value(1).toString();
+            const QString link = rows.value(2).toString();
+            if (!mergeableTerm(key) || !sitepages::isInstalledPage(link, programFolder)) {
+                ++result.leftOut;
+                continue;
+            }
+            add.addBindValue(kMarker);
+            add.addBindValue(key);
+            add.addBindValue(link);
+            add.addBindValue(link);
+            if (!add.exec())
+                return fail(MergeOutcome::WriteFailed);
         }
-        if (known.contains(row.link) || taken.contains(row.link))
-            continue;
-        taken.insert(row.link);
-        added << DictionaryRow{row.key, row.link, kMarker};
-    }
-    if (!target.addRows(added)) {
-        result.outcome = MergeOutcome::WriteFailed;
-        return result;
+        if (rows.lastError().isValid())
+            return fail(statusOf(rows.lastError()) == DictionaryStatus::Damaged ? MergeOutcome::Damaged
+                                                                               : MergeOutcome::NothingToUpdate);
+        if (read == 0)
+            return fail(MergeOutcome::NothingToUpdate);
+        if (read == kMaxUpdateRows)
+            result.leftOut += firstValue(q, QStringLiteral("Select count(*) from upd.%1").arg(table)).toInt() - read;
+        rows.finish();
+        add.finish();
+        if (!db.commit())
+            return fail(MergeOutcome::WriteFailed);
     }
     result.outcome = MergeOutcome::Completed;
     return result;

@@ -2,17 +2,16 @@
 // The dictionary update: appends to a dictionary every row of an update
 // database whose Link the dictionary lacks.  Rows of an update database are
 // marked "astro" in their Names column, and so is every row added.  The
-// update is checked whole before anything is written, and written in one
-// transaction: a dictionary takes all of an update's new rows or none.
-
-#include "dictionary/DictionaryDatabase.h"
+// update file is checked whole before anything is written, read row by row
+// from its table, and written in one transaction: a dictionary takes all of
+// an update's new rows or none.
 
 #include <QString>
 
 enum class MergeOutcome {
     NothingToUpdate,        // the source is no database with the table, or has no rows
     WrongFile,              // a row without the "astro" marker, or no Key or Link column
-    Damaged,                // the source cannot be read to its end
+    Damaged,                // the source is damaged: cut short, or its pages do not hold together
     Completed,
     DictionaryUnavailable,  // the dictionary itself could not be opened
     WriteFailed,            // writing to the dictionary failed; nothing was added
@@ -20,20 +19,25 @@ enum class MergeOutcome {
 
 struct MergeResult {
     MergeOutcome outcome = MergeOutcome::NothingToUpdate;
-    // Rows left out: no term, a term too long or with control characters,
-    // or a Link that is no page of the dictionaries' site.
+    // Rows left out: no term, a term too long or with control or formatting
+    // characters, a Link that is no page installed in the site's folder, or
+    // a row beyond the most an update may bring.
     int leftOut = 0;
 };
 
-// The longest term an update may bring.
+// The longest term an update may bring, and the most rows it is read for.
 inline constexpr int kMaxMergedKeyLength = 200;
+inline constexpr int kMaxUpdateRows = 1000000;
 
-// Whether an update row may be merged as it is.
-bool mergeableRow(const DictionaryRow &row);
+// Whether a term may be merged as it is: not blank, not too long, and
+// without control or formatting characters (line breaks, right-to-left
+// overrides, zero-width spaces).
+bool mergeableTerm(const QString &key);
 
 // Merges the table `table` of the file at sourcePath into the same table of
-// the file at targetPath.  Links compare exactly; a link met twice is added
-// once.  Safe to run on a worker thread.
+// the dictionary at targetPath, whose folder is the program folder holding
+// the pages.  Links compare exactly; a link met twice is added once.  Safe
+// to run on a worker thread.
 MergeResult mergeDictionary(const QString &sourcePath, const QString &targetPath, const QString &table);
 
 namespace dictionary {

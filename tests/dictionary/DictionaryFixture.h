@@ -1,7 +1,10 @@
 #pragma once
 // Tiny dictionary databases for the tests, written with plain SQLite.
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -82,14 +85,15 @@ inline void damageMiddlePage(const QString &path)
     f.write(QByteArray(4096, char(0xA5)));
 }
 
-// A dictionary of many rows, "Term 00001".."Term n", links term-<i>.html.
+// A dictionary of many rows, "Term 00001".."Term n", links
+// dictionary/psychic/term-<i>.html.
 inline QList<FixtureRow> manyRows(int n, const QString &names = QString(), int keyPadding = 0)
 {
     QList<FixtureRow> rows;
     rows.reserve(n);
     for (int i = 1; i <= n; ++i)
         rows << FixtureRow{QStringLiteral("Term %1").arg(i, 5, 10, QLatin1Char('0')) + QString(keyPadding, QLatin1Char('x')),
-                           QStringLiteral("pages/term-%1.html").arg(i), names};
+                           QStringLiteral("dictionary/psychic/term-%1.html").arg(i), names};
     return rows;
 }
 
@@ -108,4 +112,91 @@ inline void refuseKey(const QString &path, const QString &table, const QString &
         db.close();
     }
     QSqlDatabase::removeDatabase("fixture-trigger");
+}
+
+// Leaves a dictionary as a write killed halfway leaves it: the file and its
+// journal as they were while a transaction adding `rows` rows was open, the
+// file already holding some of the new pages.  Fails the test when the
+// file was not touched, as then nothing would show the journal's use.
+inline void leaveUnfinishedWrite(const QString &path, const QString &table, int rows)
+{
+    QFile original(path);
+    if (!original.open(QIODevice::ReadOnly))
+        qFatal("fixture: cannot read %s", qPrintable(path));
+    const QByteArray before = original.readAll();
+    original.close();
+    const QString snapshot = path + ".snapshot";
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "fixture-killed");
+        db.setDatabaseName(path);
+        db.open();
+        QSqlQuery q(db);
+        // A cache of a few pages spills the new pages into the file at once.
+        q.exec("PRAGMA cache_size = 2");
+        db.transaction();
+        q.prepare("INSERT INTO " + table + " (Key, Link, Names) VALUES (?, ?, 'astro')");
+        for (int i = 0; i < rows; ++i) {
+            q.addBindValue(QStringLiteral("Half-written term %1 ").arg(i) + QString(200, 'h'));
+            q.addBindValue(QStringLiteral("dictionary/%1/half-%2.html").arg(table).arg(i));
+            q.exec();
+        }
+        QFile::remove(snapshot);
+        QFile::remove(snapshot + "-journal");
+        if (!QFile::copy(path, snapshot) || !QFile::copy(path + "-journal", snapshot + "-journal"))
+            qFatal("fixture: no journal beside %s", qPrintable(path));
+        db.rollback();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("fixture-killed");
+    QFile::remove(path);
+    QFile::rename(snapshot, path);
+    QFile::rename(snapshot + "-journal", path + "-journal");
+    QFile after(path);
+    after.open(QIODevice::ReadOnly);
+    if (after.readAll() == before)
+        qFatal("fixture: the unfinished write left %s as it was", qPrintable(path));
+}
+
+// Empties the cells of a page in the middle of an SQLite file, as a disk
+// that lost a write leaves it: SQLite reads its rows as blank ones without
+// an error, and only a check of the file finds the damage.
+inline void blankMiddlePage(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite))
+        qFatal("fixture: cannot damage %s", qPrintable(path));
+    const qint64 at = (f.size() / 4096 / 2) * 4096;
+    f.seek(at);
+    QByteArray page = f.read(4096);
+    // A leaf page of a table: its cells lie from the offset in bytes 5-6 to the end.
+    if (page.at(0) != 13)
+        qFatal("fixture: the middle page of %s holds no rows", qPrintable(path));
+    const int content = (quint8(page.at(5)) << 8) | quint8(page.at(6));
+    page.replace(content, 4096 - content, QByteArray(4096 - content, '\0'));
+    f.seek(at);
+    f.write(page);
+}
+
+// Installs a page (a small file titled with the row's term) for every row's
+// link under dictionary/ in the program folder.
+inline void installPages(const QString &programFolder, const QList<FixtureRow> &rows)
+{
+    QSet<QString> folders, written;
+    for (const FixtureRow &r : rows) {
+        // The first row of a link names its page.
+        if (!r.link.startsWith("dictionary/") || written.contains(r.link))
+            continue;
+        written.insert(r.link);
+        const QString path = programFolder + '/' + r.link;
+        const QString folder = QFileInfo(path).path();
+        if (!folders.contains(folder)) {
+            QDir().mkpath(folder);
+            folders.insert(folder);
+        }
+        QFile page(path);
+        if (!page.open(QIODevice::WriteOnly))
+            qFatal("fixture: cannot write %s", qPrintable(path));
+        const QByteArray name = r.key.toHtmlEscaped().toUtf8();
+        page.write("<html><head><title>" + name + "</title></head><body><h1>" + name + "</h1></body></html>");
+    }
 }

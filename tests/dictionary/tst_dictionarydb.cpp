@@ -6,6 +6,7 @@
 #include "shell/ModeFlags.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QTest>
 
 class TestDictionaryDb : public QObject
@@ -48,29 +49,12 @@ private slots:
         FakePlatform fake;
         const QString path = makeDictionary(fake.temp.path(), "psychic.dll", "psychic",
                                             {{"Zebra", "z.html", ""}, {"Aura", "a.html", "astro"}, {"", "", ""}});
-        DictionaryTable table(path, "psychic");
-        QVERIFY(table.isOpen());
-        QCOMPARE(table.recordCount(), 3);
-        QCOMPARE(table.rows().at(0).key, QString("Zebra"));
-        QCOMPARE(table.rows().at(1).link, QString("a.html"));
-        QCOMPARE(table.rows().at(1).names, QString("astro"));
-        QCOMPARE(table.rows().at(2).key, QString());
-    }
-
-    // A table read for its links keeps the set of them.
-    void tableReadForItsLinks()
-    {
-        FakePlatform fake;
-        const QString path = makeDictionary(fake.temp.path(), "tarot.dll", "tarot",
-                                            {{"Ace", "ace.html", ""}, {"Cups", "cups.html", ""}, {"Ace", "ace.html", ""}});
-        DictionaryTable t(path, "tarot", DictionaryTable::Access::ReadWrite, DictionaryTable::Read::LinksOnly);
-        QVERIFY(t.isOpen());
-        QCOMPARE(t.recordCount(), 3);
-        QCOMPARE(t.links(), (QSet<QString>{"ace.html", "cups.html"}));
-        QVERIFY(t.rows().isEmpty());
-        QVERIFY(t.addRows({{"Wands", "wands.html", "astro"}}));
-        QCOMPARE(t.recordCount(), 4);
-        QCOMPARE(readDictionary(path, "tarot").last(), QString("Wands|wands.html|astro"));
+        QCOMPARE(readKeys(path, "psychic").keys, (QStringList{"Zebra", "Aura", ""}));
+        const KeyMatches found = readMatches(path, "psychic", [](QStringView key) { return key.size() != 4; });
+        QCOMPARE(found.status, DictionaryStatus::Ok);
+        QCOMPARE(found.rowCount, 3);
+        QCOMPARE(found.keys, (QStringList{"Zebra", ""}));
+        QCOMPARE(found.links, (QStringList{"z.html", ""}));
     }
 
     void unreadableDictionariesGiveNoRows_data()
@@ -94,14 +78,14 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(content.toUtf8());
         }
-        DictionaryTable t(path, table);
-        QVERIFY(!t.isOpen());
-        QCOMPARE(t.status(), content.isEmpty() ? DictionaryStatus::Missing : DictionaryStatus::NotADictionary);
-        QCOMPARE(t.recordCount(), 0);
-        QVERIFY(!t.addRows({{"Aura", "a", "astro"}}));
+        const DictionaryStatus status = content.isEmpty() ? DictionaryStatus::Missing : DictionaryStatus::NotADictionary;
         const KeyColumn keys = readKeys(path, table);
-        QCOMPARE(keys.status, t.status());
+        QCOMPARE(keys.status, status);
         QVERIFY(keys.keys.isEmpty());
+        const KeyMatches found = readMatches(path, table, [](QStringView) { return true; });
+        QCOMPARE(found.status, status);
+        QCOMPARE(found.rowCount, 0);
+        QCOMPARE(findLink(path, table, "aura").status, status);
         // A missing dictionary is not created by looking at it.
         QCOMPARE(QFileInfo::exists(path), !content.isEmpty());
     }
@@ -117,42 +101,55 @@ private slots:
         const KeyColumn keys = readKeys(path, "psychic");
         QCOMPARE(keys.status, DictionaryStatus::Damaged);
         QVERIFY(keys.keys.isEmpty());
-        DictionaryTable t(path, "psychic");
-        QCOMPARE(t.status(), DictionaryStatus::Damaged);
-        QCOMPARE(t.recordCount(), 0);
+        const KeyMatches found = readMatches(path, "psychic", [](QStringView) { return true; });
+        QCOMPARE(found.status, DictionaryStatus::Damaged);
+        QCOMPARE(found.rowCount, 0);
         const LinkLookup link = findLink(path, "psychic", "Term 03000" + QString(60, 'x'));
         QCOMPARE(link.status, DictionaryStatus::Damaged);
         QVERIFY(!link.link);
         QVERIFY(unreadableDictionaryMessage(keys.status, path).contains(path));
     }
 
-    void addedRowsAreWrittenAtOnce()
+    // A write that never finished (the program killed, the disk full) leaves
+    // its journal beside the file: the next read puts the file back as it
+    // was and reads it whole, with no word of damage.
+    void unfinishedWriteIsUndoneBeforeReading()
     {
         FakePlatform fake;
-        const QString path = makeDictionary(fake.temp.path(), "tarot.dll", "tarot", {{"Ace", "ace.html", ""}});
-        {
-            DictionaryTable t(path, "tarot", DictionaryTable::Access::ReadWrite);
-            QVERIFY(t.addRows({{"Fool's Journey", "it's.html", "astro"}, {"Cups", "cups.html", "astro"}}));
-            QCOMPARE(t.recordCount(), 3);
-            QCOMPARE(readDictionary(path, "tarot"),
-                     (QStringList{"Ace|ace.html|", "Fool's Journey|it's.html|astro", "Cups|cups.html|astro"}));
-        }
-        // A read-only table takes no rows.
-        DictionaryTable readOnly(path, "tarot");
-        QVERIFY(!readOnly.addRows({{"Wands", "wands.html", "astro"}}));
-        QCOMPARE(readDictionary(path, "tarot").size(), 3);
+        const QString path = makeDictionary(fake.temp.path(), "psychic.dll", "psychic", manyRows(300));
+        leaveUnfinishedWrite(path, "psychic", 2000);
+        QVERIFY(QFile::exists(path + "-journal"));
+        const KeyColumn keys = readKeys(path, "psychic");
+        QCOMPARE(keys.status, DictionaryStatus::Ok);
+        QCOMPARE(keys.keys.size(), 300);
+        QCOMPARE(keys.keys.last(), QString("Term 00300"));
+        QVERIFY(!QFile::exists(path + "-journal"));
+        QCOMPARE(findLink(path, "psychic", "term 00007").link, std::optional<QString>("dictionary/psychic/term-7.html"));
     }
 
-    // One row that cannot be written takes back the rows before it.
-    void addedRowsAreAllOrNothing()
+    // A file another program holds locked is in use, not damaged.
+    void lockedDictionaryIsNotCalledDamaged()
     {
         FakePlatform fake;
-        const QString path = makeDictionary(fake.temp.path(), "tarot.dll", "tarot", {{"Ace", "ace.html", ""}});
-        refuseKey(path, "tarot", "Boom");
-        DictionaryTable t(path, "tarot", DictionaryTable::Access::ReadWrite);
-        QVERIFY(!t.addRows({{"Cups", "cups.html", "astro"}, {"Boom", "boom.html", "astro"}}));
-        QCOMPARE(t.recordCount(), 1);
-        QCOMPARE(readDictionary(path, "tarot"), QStringList{"Ace|ace.html|"});
+        const QString path = makeDictionary(fake.temp.path(), "psychic.dll", "psychic", manyRows(3));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "locker");
+            db.setDatabaseName(path);
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec("BEGIN EXCLUSIVE"));
+            QVERIFY(q.exec("INSERT INTO psychic (Key) VALUES ('x')"));
+            const KeyColumn keys = readKeys(path, "psychic");
+            QCOMPARE(keys.status, DictionaryStatus::Unavailable);
+            QVERIFY(keys.keys.isEmpty());
+            const QString message = unreadableDictionaryMessage(keys.status, path);
+            QVERIFY(message.contains(path));
+            QVERIFY(!message.contains("damaged"));
+            QVERIFY(q.exec("ROLLBACK"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("locker");
+        QCOMPARE(readKeys(path, "psychic").keys.size(), 3);
     }
 
     void readingOnlyWhatIsNeeded()
@@ -193,39 +190,54 @@ private slots:
         QTest::newRow("psychic") << "psychic.dll" << "psychic";
         QTest::newRow("tarot") << "tarot.dll" << "tarot";
     }
+    // Every name of the shipped dictionaries leads to a page of its own
+    // term: a term's row carries the page's heading, and a second name of a
+    // term (a card without its "The") leads to the same page.
     void shippedDictionariesHoldTermsWithPages()
     {
         QFETCH(QString, file);
         QFETCH(QString, table);
         const QString folder = FakePlatform::builtProgramFolder();
-        DictionaryTable t(folder + '/' + file, table);
-        QVERIFY2(t.isOpen(), qPrintable(folder + '/' + file));
-        QVERIFY(t.recordCount() >= 60);
+        const KeyMatches rows = readMatches(folder + '/' + file, table, [](QStringView) { return true; });
+        QVERIFY2(rows.status == DictionaryStatus::Ok, qPrintable(folder + '/' + file));
+        QVERIFY(rows.rowCount >= 60);
         QStringList keys;
-        for (const DictionaryRow &row : t.rows()) {
-            QVERIFY(!row.key.isEmpty());
-            QVERIFY2(!keys.contains(row.key), qPrintable(row.key));
-            // The key list shows the table's order: the terms read alphabetically.
+        QHash<QString, QString> headingOf;   // by link
+        for (qsizetype i = 0; i < rows.keys.size(); ++i) {
+            const QString &key = rows.keys.at(i), &link = rows.links.at(i);
+            QVERIFY(!key.isEmpty());
+            QVERIFY2(!keys.contains(key, Qt::CaseInsensitive), qPrintable(key));
+            // The key list shows the table's order: the names read alphabetically.
             if (!keys.isEmpty())
-                QVERIFY2(QString::compare(keys.last(), row.key, Qt::CaseInsensitive) < 0,
-                         qPrintable(keys.last() + " before " + row.key));
-            keys << row.key;
-            QFile page(folder + '/' + row.link);
-            QVERIFY2(page.open(QIODevice::ReadOnly), qPrintable(row.link));
+                QVERIFY2(QString::compare(keys.last(), key, Qt::CaseInsensitive) < 0,
+                         qPrintable(keys.last() + " before " + key));
+            keys << key;
+            QFile page(folder + '/' + link);
+            QVERIFY2(page.open(QIODevice::ReadOnly), qPrintable(link));
             const QString html = QString::fromUtf8(page.readAll());
-            QVERIFY(html.contains("<h1>" + row.key.toHtmlEscaped() + "</h1>"));
+            const qsizetype h1 = html.indexOf("<h1>");
+            QVERIFY(h1 >= 0);
+            headingOf.insert(link, html.mid(h1 + 4, html.indexOf("</h1>") - h1 - 4));
             QVERIFY(html.contains("<h2>What it is</h2>"));
             // Plain pages: nothing runs, nothing comes from outside.
             QVERIFY(!html.contains("<script", Qt::CaseInsensitive));
             QVERIFY(!html.contains("http", Qt::CaseInsensitive));
         }
+        // A page is headed by its term; a second name leads to its term's page.
+        QHash<QString, QString> linkOf;   // by heading, as the pages write it
+        for (qsizetype i = 0; i < rows.keys.size(); ++i)
+            linkOf.insert(rows.keys.at(i).toHtmlEscaped(), rows.links.at(i));
+        for (qsizetype i = 0; i < rows.keys.size(); ++i) {
+            const QString heading = headingOf.value(rows.links.at(i));
+            QVERIFY2(linkOf.value(heading) == rows.links.at(i), qPrintable(rows.keys.at(i) + " on the page of " + heading));
+        }
         // The dictionary's home page says what it holds and links to every term.
         QFile home(folder + "/dictionary/" + table + "/index.html");
         QVERIFY(home.open(QIODevice::ReadOnly));
         const QString html = QString::fromUtf8(home.readAll());
-        QVERIFY(html.contains(QString("<b>%1 terms</b>").arg(keys.size())));
-        for (const DictionaryRow &row : t.rows())
-            QVERIFY2(html.contains(QString("href=\"%1\"").arg(QFileInfo(row.link).fileName())), qPrintable(row.link));
+        QVERIFY(html.contains(QString("<b>%1 terms</b>").arg(headingOf.size())));
+        for (const QString &link : rows.links)
+            QVERIFY2(html.contains(QString("href=\"%1\"").arg(QFileInfo(link).fileName())), qPrintable(link));
         QVERIFY(QFile::exists(folder + "/dictionary/index.html"));
     }
 };

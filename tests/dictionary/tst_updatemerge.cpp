@@ -5,11 +5,15 @@
 #include "FakePlatform.h"
 #include "dictionary/SearchPanel.h"
 #include "dictionary/UpdateMerge.h"
+#include "dictionary/frmIstrelleMain.h"
 #include "dictionary/frmIstrellePB.h"
 #include "shell/MDIIstrelle.h"
 #include "shell/ModeFlags.h"
 
 #include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QUrl>
 #include <QTest>
 #include <QTimer>
 
@@ -37,60 +41,71 @@ private slots:
         QTest::addColumn<int>("mode");   // 0 psychic, 2 tarot, -1 none
         QTest::addColumn<QList<FixtureRow>>("update");
         QTest::addColumn<QStringList>("columns");
+        QTest::addColumn<QStringList>("notInstalled");   // links whose page is not in the program folder
         QTest::addColumn<QString>("message");
         QTest::addColumn<QStringList>("added");
         const QStringList dictColumns{"Key", "Link", "Names"};
+        const QString psychic = "dictionary/psychic/";
         QTest::newRow("new links added, known links skipped")
             << 0
-            << QList<FixtureRow>{{"Aura Again", "a.html", "astro"}, {"Omen", "omen.html", "astro"},
-                                 {"Seer's Stone", "A.HTML", "astro"}}
-            << dictColumns << dictionary::kUpdated
-            << QStringList{"Omen|omen.html|astro", "Seer's Stone|A.HTML|astro"};
+            << QList<FixtureRow>{{"Aura Again", psychic + "aura.html", "astro"}, {"Omen", psychic + "omen.html", "astro"},
+                                 {"Seer's Stone", psychic + "AURA.HTML", "astro"}}
+            << dictColumns << QStringList{} << dictionary::kUpdated
+            << QStringList{"Omen|" + psychic + "omen.html|astro", "Seer's Stone|" + psychic + "AURA.HTML|astro"};
         QTest::newRow("a link twice is added once")
-            << 2 << QList<FixtureRow>{{"Cups", "cups.html", "astro"}, {"Cups 2", "cups.html", "astro"}}
-            << dictColumns << dictionary::kUpdated << QStringList{"Cups|cups.html|astro"};
+            << 2
+            << QList<FixtureRow>{{"Cups", "dictionary/tarot/cups.html", "astro"}, {"Cups 2", "dictionary/tarot/cups.html", "astro"}}
+            << dictColumns << QStringList{} << dictionary::kUpdated << QStringList{"Cups|dictionary/tarot/cups.html|astro"};
         QTest::newRow("nothing new still completes")
-            << 0 << QList<FixtureRow>{{"Aura", "a.html", "astro"}} << dictColumns << dictionary::kUpdated
-            << QStringList{};
+            << 0 << QList<FixtureRow>{{"Aura", psychic + "aura.html", "astro"}} << dictColumns << QStringList{}
+            << dictionary::kUpdated << QStringList{};
         QTest::newRow("first row unmarked: wrong file")
-            << 0 << QList<FixtureRow>{{"Omen", "omen.html", ""}, {"Runes", "runes.html", "astro"}}
-            << dictColumns << dictionary::kWrongFile << QStringList{};
+            << 0 << QList<FixtureRow>{{"Omen", psychic + "omen.html", ""}, {"Runes", psychic + "runes.html", "astro"}}
+            << dictColumns << QStringList{} << dictionary::kWrongFile << QStringList{};
         QTest::newRow("third row unmarked: nothing added, not even the first two")
             << 0
-            << QList<FixtureRow>{{"Omen", "omen.html", "astro"}, {"Runes", "runes.html", "astro"},
-                                 {"Trance", "trance.html", "Astro"}}
-            << dictColumns << dictionary::kWrongFile << QStringList{};
+            << QList<FixtureRow>{{"Omen", psychic + "omen.html", "astro"}, {"Runes", psychic + "runes.html", "astro"},
+                                 {"Trance", psychic + "trance.html", "Astro"}}
+            << dictColumns << QStringList{} << dictionary::kWrongFile << QStringList{};
         QTest::newRow("a NULL marker: wrong file")
-            << 0 << QList<FixtureRow>{{"Omen", "omen.html", "astro"}, {"Runes", "runes.html", QString()}}
-            << dictColumns << dictionary::kWrongFile << QStringList{};
-        QTest::newRow("rows without a term, with a huge one or a control character are left out")
+            << 0 << QList<FixtureRow>{{"Omen", psychic + "omen.html", "astro"}, {"Runes", psychic + "runes.html", QString()}}
+            << dictColumns << QStringList{} << dictionary::kWrongFile << QStringList{};
+        QTest::newRow("terms blank, too long or with control or formatting characters are left out")
             << 0
-            << QList<FixtureRow>{{QString(), "null.html", "astro"}, {"   ", "blank.html", "astro"},
-                                 {QString(1 << 20, 'k'), "huge.html", "astro"}, {"Omen", "omen.html", "astro"},
-                                 {"Bell\x07", "bell.html", "astro"}}
-            << dictColumns << dictionary::kUpdated + '\r' + dictionary::leftOutNote(4)
-            << QStringList{"Omen|omen.html|astro"};
-        QTest::newRow("links that are no page of the site are left out")
+            << QList<FixtureRow>{{QString(), psychic + "null.html", "astro"}, {"   ", psychic + "blank.html", "astro"},
+                                 {QString(1 << 20, 'k'), psychic + "huge.html", "astro"}, {"Omen", psychic + "omen.html", "astro"},
+                                 {"Bell\x07", psychic + "bell.html", "astro"}, {"Ajna\n", psychic + "ajna.html", "astro"},
+                                 {QString::fromUtf8("Tarot\u202Eeht"), psychic + "rlo.html", "astro"},
+                                 {QString::fromUtf8("Zero\u200Bwidth"), psychic + "zwsp.html", "astro"},
+                                 {QString::fromUtf8("Tag\U000E0041"), psychic + "tag.html", "astro"},
+                                 {QString::fromUtf8("Séance Table"), psychic + "seance.html", "astro"}}
+            << dictColumns << QStringList{} << dictionary::kUpdated + '\r' + dictionary::leftOutNote(8)
+            << QStringList{"Omen|" + psychic + "omen.html|astro", QString::fromUtf8("Séance Table|") + psychic + "seance.html|astro"};
+        QTest::newRow("links that are no installed page of the site are left out")
             << 0
             << QList<FixtureRow>{{"Script", "javascript:alert(1)", "astro"}, {"Passwords", "file:///etc/passwd", "astro"},
-                                 {"Climb", "../../etc/passwd", "astro"}, {"Climb 2", "pages/../../x.html", "astro"},
+                                 {"Climb", "../../etc/passwd", "astro"}, {"Climb 2", "dictionary/../../x.html", "astro"},
                                  {"Web", "https://www.example.org/x.html", "astro"}, {"No link", QString(), "astro"},
-                                 {"Hidden", ".secret.html", "astro"}, {"Runes", "dictionary/psychic/runes.html", "astro"}}
-            << dictColumns << dictionary::kUpdated + '\r' + dictionary::leftOutNote(7)
-            << QStringList{"Runes|dictionary/psychic/runes.html|astro"};
+                                 {"Hidden", psychic + ".secret.html", "astro"},
+                                 {"Ajna", psychic + "aura.html\n", "astro"},
+                                 {"Karma", psychic + QString::fromUtf8("\u212Aarma.html"), "astro"},
+                                 {"Nowhere", psychic + "nowhere.html", "astro"},
+                                 {"Runes", psychic + "runes.html", "astro"}}
+            << dictColumns << QStringList{psychic + "nowhere.html"} << dictionary::kUpdated + '\r' + dictionary::leftOutNote(10)
+            << QStringList{"Runes|" + psychic + "runes.html|astro"};
         QTest::newRow("no marker column: every row counts as marked")
-            << 0 << QList<FixtureRow>{{"Omen", "omen.html", ""}} << QStringList{"Key", "Link"}
-            << dictionary::kUpdated << QStringList{"Omen|omen.html|astro"};
+            << 0 << QList<FixtureRow>{{"Omen", psychic + "omen.html", ""}} << QStringList{"Key", "Link"} << QStringList{}
+            << dictionary::kUpdated << QStringList{"Omen|" + psychic + "omen.html|astro"};
         QTest::newRow("no Link column: wrong file")
-            << 0 << QList<FixtureRow>{{"Omen", "", "astro"}} << QStringList{"Key", "Names"}
+            << 0 << QList<FixtureRow>{{"Omen", "", "astro"}} << QStringList{"Key", "Names"} << QStringList{}
             << dictionary::kWrongFile << QStringList{};
-        QTest::newRow("no rows") << 0 << QList<FixtureRow>{} << dictColumns << dictionary::kNothingToUpdate
-                                 << QStringList{};
+        QTest::newRow("no rows") << 0 << QList<FixtureRow>{} << dictColumns << QStringList{}
+                                 << dictionary::kNothingToUpdate << QStringList{};
         QTest::newRow("the other dictionary's table")
-            << 2 << QList<FixtureRow>{{"Omen", "omen.html", "astro"}} << QStringList{"psychic"}
+            << 2 << QList<FixtureRow>{{"Omen", psychic + "omen.html", "astro"}} << QStringList{"psychic"} << QStringList{}
             << dictionary::kNothingToUpdate << QStringList{};
         QTest::newRow("no dictionary chosen")
-            << -1 << QList<FixtureRow>{{"Omen", "omen.html", "astro"}} << dictColumns
+            << -1 << QList<FixtureRow>{{"Omen", psychic + "omen.html", "astro"}} << dictColumns << QStringList{}
             << dictionary::kNothingToUpdate << QStringList{};
     }
     void merge()
@@ -98,14 +113,19 @@ private slots:
         QFETCH(int, mode);
         QFETCH(QList<FixtureRow>, update);
         QFETCH(QStringList, columns);
+        QFETCH(QStringList, notInstalled);
         QFETCH(QString, message);
         QFETCH(QStringList, added);
         FakePlatform fake;
         const QString folder = fake.temp.path();
-        const QList<FixtureRow> psychic{{"Aura", "a.html", ""}, {"Clairvoyance", "c.html", ""}};
-        const QList<FixtureRow> tarot{{"Ace", "ace.html", ""}};
+        const QList<FixtureRow> psychic{{"Aura", "dictionary/psychic/aura.html", ""},
+                                        {"Clairvoyance", "dictionary/psychic/clair.html", ""}};
+        const QList<FixtureRow> tarot{{"Ace", "dictionary/tarot/ace.html", ""}};
         makeDictionary(folder, "psychic.dll", "psychic", psychic);
         makeDictionary(folder, "tarot.dll", "tarot", tarot);
+        installPages(folder, psychic + tarot + update);
+        for (const QString &link : notInstalled)
+            QVERIFY(QFile::remove(folder + '/' + link));
         QDir(folder).mkpath("updates");
         QString updateFile;
         if (columns == QStringList{"psychic"})
@@ -134,6 +154,102 @@ private slots:
         const QString target = mode == 2 ? "tarot" : "psychic";
         QCOMPARE(readDictionary(folder + '/' + target + ".dll", target),
                  rowsOf(mode == 2 ? tarot : psychic) + added);
+        // A term added opens its page.
+        if (!added.isEmpty()) {
+            m.picLeft->txtKey->setText(added.first().section('|', 0, 0));
+            m.picLeft->cmdDisplay->click();
+            QCOMPARE(form<frmIstrelleMain>().WB->LocationURL(),
+                     QUrl::fromLocalFile(folder + '/' + added.first().section('|', 1, 1)).toString());
+            QCOMPARE(form<frmIstrelleMain>().WB->title(), added.first().section('|', 0, 0));
+        }
+    }
+
+    // Update files that must not be believed: a view that computes rows
+    // without end, a file cut short, a page whose rows read as blank ones
+    // and a page overwritten; and a dictionary that refuses a row.  Nothing
+    // is added, and the user is told which: damage is named so.
+    void failedUpdateAddsNothing_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("failure");   // "damaged", "nothing" to update, "write" failed
+        QTest::newRow("a view with an endless recursive query") << "view" << "nothing";
+        QTest::newRow("a file cut in half") << "cut" << "damaged";
+        QTest::newRow("a page whose rows read blank") << "blank" << "damaged";
+        QTest::newRow("a page overwritten") << "overwritten" << "damaged";
+        QTest::newRow("the dictionary refuses the 1500th row") << "refused" << "write";
+    }
+    void failedUpdateAddsNothing()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, failure);
+        FakePlatform fake;
+        const QString folder = fake.temp.path();
+        const QString dictionary = makeDictionary(folder, "psychic.dll", "psychic", {{"Aura", "dictionary/psychic/aura.html", ""}});
+        const QList<FixtureRow> rows = manyRows(3000, "astro", 60);
+        installPages(folder, rows);
+        QDir(folder).mkpath("updates");
+        const QString update = folder + "/updates/update.dll";
+        if (kind == "view") {
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "view");
+                db.setDatabaseName(update);
+                QVERIFY(db.open());
+                QSqlQuery q(db);
+                QVERIFY(q.exec("CREATE VIEW psychic AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) "
+                               "SELECT 'astro' AS Names, 'Term ' || i AS Key, 'dictionary/psychic/term-1.html' AS Link FROM n"));
+                db.close();
+            }
+            QSqlDatabase::removeDatabase("view");
+        } else {
+            makeDictionary(folder + "/updates", "update.dll", "psychic", rows);
+            QFile file(update);
+            if (kind == "cut")
+                QVERIFY(file.resize(file.size() / 2));
+            else if (kind == "blank")
+                blankMiddlePage(update);
+            else if (kind == "overwritten")
+                damageMiddlePage(update);
+            else
+                refuseKey(dictionary, "psychic", rows.at(1499).key);
+        }
+        fake.app->folder = folder;
+        gIstrelleMode = -1;
+        fake.fileDialogs->openAnswers << update;
+        form<MDIIstrelle>().mnuUpdate->trigger();
+        const QString message = failure == "damaged" ? dictionary::updateDamagedMessage(update)
+                                : failure == "write" ? dictionary::kWriteFailed
+                                                     : dictionary::kNothingToUpdate;
+        QCOMPARE(fake.messages->texts(), QStringList{message});
+        QCOMPARE(fake.messages->shown.first().icon,
+                 failure == "nothing" ? platform::Icon::Information : platform::Icon::Critical);
+        QVERIFY(!isLoaded<frmIstrellePB>());
+        QCOMPARE(readDictionary(dictionary, "psychic"), QStringList{"Aura|dictionary/psychic/aura.html|"});
+    }
+
+    // A merge killed halfway (or stopped by a full disk) leaves its journal
+    // beside the dictionary: the dictionary still lists its terms, with no
+    // word of damage, and takes the next update.
+    void mergeKilledHalfwayLeavesTheDictionaryWhole()
+    {
+        FakePlatform fake;
+        const QString folder = fake.temp.path();
+        const QList<FixtureRow> terms = manyRows(300);
+        const QString dictionary = makeDictionary(folder, "psychic.dll", "psychic", terms);
+        leaveUnfinishedWrite(dictionary, "psychic", 2000);
+        const QList<FixtureRow> omen{{"Omen", "dictionary/psychic/omen.html", "astro"}};
+        installPages(folder, terms + omen);
+        QDir(folder).mkpath("updates");
+        const QString update = makeDictionary(folder + "/updates", "update.dll", "psychic", omen);
+        fake.app->folder = folder;
+        gIstrelleMode = -1;
+        MDIIstrelle &m = form<MDIIstrelle>();
+        QCOMPARE(m.picLeft->listedKeys().size(), 300);
+        QCOMPARE(m.picLeft->listedKeys().last(), QString("Term 00300"));
+        QVERIFY(fake.messages->shown.isEmpty());
+        fake.fileDialogs->openAnswers << update;
+        m.mnuUpdate->trigger();
+        QCOMPARE(fake.messages->texts(), QStringList{dictionary::kUpdated});
+        QCOMPARE(readDictionary(dictionary, "psychic"), rowsOf(terms) + QStringList{"Omen|dictionary/psychic/omen.html|astro"});
     }
 
     void cancelledDialogChangesNothing()
@@ -182,38 +298,6 @@ private slots:
         QVERIFY(!QFile::exists(fake.app->folder + "/psychic.dll"));
     }
 
-    // A damaged update file, a dictionary that refuses a row: nothing is
-    // added, and the user is told which.
-    void failedMergeAddsNothing_data()
-    {
-        QTest::addColumn<QString>("failure");
-        QTest::newRow("update damaged in its middle") << "damaged";
-        QTest::newRow("dictionary refuses the 1500th row") << "write";
-    }
-    void failedMergeAddsNothing()
-    {
-        QFETCH(QString, failure);
-        FakePlatform fake;
-        const QString folder = fake.temp.path();
-        const QString dictionary = makeDictionary(folder, "psychic.dll", "psychic", {{"Aura", "a.html", ""}});
-        QDir(folder).mkpath("updates");
-        const QString update = makeDictionary(folder + "/updates", "update.dll", "psychic", manyRows(3000, "astro", 60));
-        if (failure == "damaged")
-            damageMiddlePage(update);
-        else
-            refuseKey(dictionary, "psychic", manyRows(1500, "", 60).last().key);
-        fake.app->folder = folder;
-        gIstrelleMode = -1;
-        fake.fileDialogs->openAnswers << update;
-        form<MDIIstrelle>().mnuUpdate->trigger();
-        QCOMPARE(fake.messages->texts(), QStringList{failure == "damaged" ? dictionary::updateDamagedMessage(update)
-                                                                          : dictionary::kWriteFailed});
-        QVERIFY(fake.messages->texts().first().contains(failure == "damaged" ? update : "nothing"));
-        QCOMPARE(fake.messages->shown.first().icon, platform::Icon::Critical);
-        QVERIFY(!isLoaded<frmIstrellePB>());
-        QCOMPARE(readDictionary(dictionary, "psychic"), QStringList{"Aura|a.html|"});
-    }
-
     // 40,000 new rows go in at once, while the window keeps handling its events.
     void largeUpdateIsQuickAndKeepsTheWindowResponsive()
     {
@@ -225,6 +309,7 @@ private slots:
         QList<FixtureRow> rows = manyRows(60000, "astro");
         rows.remove(0, 20000);
         rows += manyRows(20000, "astro");
+        installPages(folder, rows);
         const QString update = makeDictionary(folder + "/updates", "update.dll", "psychic", rows);
         fake.app->folder = folder;
         gIstrelleMode = -1;

@@ -45,7 +45,8 @@ Run generate(const QString &out, const QString &source)
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromLocal8Bit(p.readAllStandardError())};
 }
 
-const QString kTarot = "@ The Fool\nwhat: The first trump. It stands for beginnings.\n";
+const QString kTarot = "@ The Fool\nalso: Fool; Mad One\nwhat: The first trump. It stands for beginnings.\n\n"
+                       "@ Fool's Journey\nwhat: The trumps read as a story. The Fool walks through them.\n";
 
 } // namespace
 
@@ -101,7 +102,12 @@ private slots:
         QVERIFY(home.contains("<b>2 terms</b>"));
         QVERIFY(home.contains("href=\"aura.html\"") && home.contains("href=\"chakra.html\""));
         QVERIFY(read(out + "/dictionary/index.html").contains("href=\"tarot/index.html\""));
-        QCOMPARE(readKeys(out + "/tarot.dll", "tarot").keys, QStringList{"The Fool"});
+        // A term's other names are rows of their own beside the terms, leading to its page.
+        QCOMPARE(readKeys(out + "/tarot.dll", "tarot").keys, (QStringList{"Fool", "Fool's Journey", "Mad One", "The Fool"}));
+        for (const char *name : {"fool", "mad one", "the fool"})
+            QCOMPARE(findLink(out + "/tarot.dll", "tarot", name).link, std::optional<QString>("dictionary/tarot/the-fool.html"));
+        QVERIFY(!QFile::exists(out + "/dictionary/tarot/fool.html"));
+        QVERIFY(read(out + "/dictionary/tarot/index.html").contains("<b>2 terms</b>"));
     }
 
     void brokenTermFilesFailTheBuild_data()
@@ -112,6 +118,8 @@ private slots:
         QTest::newRow("a term twice") << "@ Aura\nwhat: A. B.\n\n@ AURA\nwhat: C. D.\n" << "already defined";
         QTest::newRow("a field outside a term") << "what: Stray. Line.\n" << "outside a term";
         QTest::newRow("an unknown field") << "@ Aura\nwhat: A. B.\ncolour: blue\n" << "expected";
+        QTest::newRow("another name taken by a term")
+            << "@ Aura\nwhat: A. B.\n\n@ Aura Reading\nalso: aura\nwhat: C. D.\n" << "already defined";
     }
     void brokenTermFilesFailTheBuild()
     {

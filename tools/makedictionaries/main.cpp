@@ -9,7 +9,9 @@
 //
 // Every *.txt file of a dictionary's folder is read, in file-name order.
 // A term starts with "@ Name" and has one line each of "what:" (required),
-// "origin:", "use:" and "see:" (names of other terms, separated by ";").
+// "origin:", "use:", "see:" (names of other terms, separated by ";") and
+// "also:" (other names the term is found by, separated by ";": each becomes
+// a row of its own leading to the term's page).
 // Terms are separated by blank lines; lines starting with "#" are comments.
 
 #include "dictionary/DictionaryDatabase.h"
@@ -36,6 +38,7 @@ struct Term {
     QString origin;
     QString use;
     QStringList see;
+    QStringList also;
     QString where;   // file:line of its "@", for messages
 };
 
@@ -67,7 +70,7 @@ bool readTermFile(const QString &path, QList<Term> &terms)
     int lineNo = 0;
     Term *current = nullptr;
     static const QStringList fields{QStringLiteral("what"), QStringLiteral("origin"), QStringLiteral("use"),
-                                    QStringLiteral("see")};
+                                    QStringLiteral("see"), QStringLiteral("also")};
     while (!in.atEnd()) {
         const QString line = in.readLine().trimmed();
         ++lineNo;
@@ -82,14 +85,14 @@ bool readTermFile(const QString &path, QList<Term> &terms)
             const QString key = line.mid(1).trimmed();
             if (key.isEmpty() || key.contains(QLatin1Char('|')))
                 return fail(where + QStringLiteral(": a term needs a name without \"|\""));
-            terms.append(Term{key, {}, {}, {}, {}, where});
+            terms.append(Term{key, {}, {}, {}, {}, {}, where});
             current = &terms.last();
             continue;
         }
         const int colon = line.indexOf(QLatin1Char(':'));
         const QString field = colon > 0 ? line.left(colon).trimmed().toLower() : QString();
         if (!fields.contains(field))
-            return fail(where + QStringLiteral(": expected \"@ Name\" or one of what:, origin:, use:, see:"));
+            return fail(where + QStringLiteral(": expected \"@ Name\" or one of what:, origin:, use:, see:, also:"));
         if (!current)
             return fail(where + QStringLiteral(": ") + field + QStringLiteral(": outside a term"));
         const QString value = line.mid(colon + 1).trimmed();
@@ -102,7 +105,7 @@ bool readTermFile(const QString &path, QList<Term> &terms)
         else
             for (const QString &name : value.split(QLatin1Char(';'), Qt::SkipEmptyParts))
                 if (!name.trimmed().isEmpty())
-                    current->see << name.trimmed();
+                    (field == QLatin1String("see") ? current->see : current->also) << name.trimmed();
     }
     return true;
 }
@@ -117,14 +120,17 @@ bool readTerms(const QString &folder, QList<Term> &terms)
     for (const QString &file : files)
         if (!readTermFile(folder + QLatin1Char('/') + file, terms))
             return false;
+    // A name, main or other, leads to one term only.
     QHash<QString, QString> seen;
     for (const Term &t : terms) {
         if (t.what.isEmpty())
             return fail(t.where + QStringLiteral(": ") + t.key + QStringLiteral(" has no what: line"));
-        const QString lower = t.key.toLower();
-        if (seen.contains(lower))
-            return fail(t.where + QStringLiteral(": ") + t.key + QStringLiteral(" already defined at ") + seen.value(lower));
-        seen.insert(lower, t.where);
+        for (const QString &name : QStringList{t.key} + t.also) {
+            const QString lower = name.toLower();
+            if (seen.contains(lower))
+                return fail(t.where + QStringLiteral(": ") + name + QStringLiteral(" already defined at ") + seen.value(lower));
+            seen.insert(lower, t.where);
+        }
     }
     std::stable_sort(terms.begin(), terms.end(),
                      [&](const Term &a, const Term &b) { return QString::compare(a.key, b.key, Qt::CaseInsensitive) < 0; });
@@ -306,21 +312,29 @@ bool writeDictionary(const QString &programDir, const QString &sourceDir, const 
         if (!db.open())
             return fail(db.lastError().text());
         QSqlQuery q(db);
-        ok = q.exec(QStringLiteral("CREATE TABLE %1 (Key TEXT, Link TEXT, Names TEXT)").arg(d.source.table));
-        db.transaction();
-        q.prepare(QStringLiteral("INSERT INTO %1 (Key, Link, Names) VALUES (?, ?, '')").arg(d.source.table));
+        for (const QString &statement : dictionaryTableStatements(d.source.table))
+            ok = ok && q.exec(statement);
+        // A row per name, the other names beside the terms in the list's order.
+        QList<QPair<QString, QString>> rows;
         for (const Term &t : terms) {
             const QString link = pagesDir + QLatin1Char('/') + slug(t.key) + QStringLiteral(".html");
             if (!writeFile(programDir + QLatin1Char('/') + link, termPage(d, t, byName))) {
                 ok = false;
                 break;
             }
-            q.addBindValue(t.key);
-            q.addBindValue(link);
-            if (!q.exec()) {
+            for (const QString &name : QStringList{t.key} + t.also)
+                rows.append({name, link});
+        }
+        std::stable_sort(rows.begin(), rows.end(), [](const auto &a, const auto &b) {
+            return QString::compare(a.first, b.first, Qt::CaseInsensitive) < 0;
+        });
+        db.transaction();
+        q.prepare(QStringLiteral("INSERT INTO %1 (Key, Link, Names) VALUES (?, ?, '')").arg(d.source.table));
+        for (qsizetype i = 0; ok && i < rows.size(); ++i) {
+            q.addBindValue(rows.at(i).first);
+            q.addBindValue(rows.at(i).second);
+            if (!q.exec())
                 ok = fail(q.lastError().text());
-                break;
-            }
         }
         ok = db.commit() && ok;
         db.close();
