@@ -2,17 +2,23 @@
 // the prefix search ("Exact Search"), the substring search ("Use WildCard")
 // and refilling the list (the search box emptied), each from the button to
 // the list repainted on screen and the term's page asked for, beside a raw
-// read of the Key column of the same file.  Then an update of 40,000 new
-// rows from File > Update beside writing those rows with plain SQL.
+// read of the Key column of the same file.  Then, into dictionaries of
+// 100,000 and 1,000,000 terms, an update of 40,000 new rows (50,000 in the
+// file) from File > Update, beside inserting the same 40,000 rows, made
+// beforehand, with plain SQL into a copy of the dictionary.
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_dictionary [rounds]
 #include "FakePlatform.h"
 #include "Median.h"
+#include "dictionary/DictionaryDatabase.h"
 #include "dictionary/KeyListModel.h"
 #include "shell/MDIIstrelle.h"
 #include "shell/ModeFlags.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
@@ -54,28 +60,58 @@ QString term(QRandomGenerator &random)
     return out;
 }
 
-void writeRows(const QString &path, const QString &table, int first, int count, const QString &names, bool create)
+// Keys and links of rows first..first+count-1, made before any timing.
+struct Rows {
+    QStringList keys;
+    QStringList links;
+};
+Rows makeRows(const QString &table, int first, int count)
 {
     QRandomGenerator random(quint32(first + 7));
+    Rows rows;
+    rows.keys.reserve(count);
+    rows.links.reserve(count);
+    for (int i = first; i < first + count; ++i) {
+        rows.keys << term(random) + QStringLiteral(" %1").arg(i);
+        rows.links << QStringLiteral("dictionary/%1/term-%2.html").arg(table).arg(i);
+    }
+    return rows;
+}
+
+// Runs the statements, then inserts the rows with plain SQL in one
+// transaction; returns the milliseconds of the inserts and their commit.
+double writeRows(const QString &path, const QString &table, const QStringList &statements, const Rows &rows,
+                 const QString &names)
+{
+    double ms = 0;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench"));
         db.setDatabaseName(path);
         db.open();
         QSqlQuery q(db);
-        if (create)
-            q.exec(QStringLiteral("CREATE TABLE %1 (Key TEXT, Link TEXT, Names TEXT)").arg(table));
-        db.transaction();
-        q.prepare(QStringLiteral("INSERT INTO %1 (Key, Link, Names) VALUES (?, ?, ?)").arg(table));
-        for (int i = first; i < first + count; ++i) {
-            q.addBindValue(term(random) + QStringLiteral(" %1").arg(i));
-            q.addBindValue(QStringLiteral("dictionary/%1/term-%2.html").arg(table).arg(i));
-            q.addBindValue(names);
-            q.exec();
-        }
-        db.commit();
+        for (const QString &statement : statements)
+            q.exec(statement);
+        ms = timeMs([&] {
+            db.transaction();
+            q.prepare(QStringLiteral("INSERT INTO %1 (Key, Link, Names) VALUES (?, ?, ?)").arg(table));
+            for (qsizetype i = 0; i < rows.keys.size(); ++i) {
+                q.addBindValue(rows.keys.at(i));
+                q.addBindValue(rows.links.at(i));
+                q.addBindValue(names);
+                q.exec();
+            }
+            db.commit();
+        });
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("bench"));
+    return ms;
+}
+
+void writeRows(const QString &path, const QString &table, int first, int count, const QString &names, bool create)
+{
+    writeRows(path, table, create ? dictionaryTableStatements(table) : QStringList(), makeRows(table, first, count),
+              names);
 }
 
 // The floor: every Key of the file read into a list of strings.
@@ -164,22 +200,49 @@ int main(int argc, char **argv)
     line("substring search \"sol\":", median(substring), substringCount);
     line("refilling the list:", median(refill), refillCount);
 
-    // The update: 40,000 new rows (and 10,000 the dictionary has) into it.
-    const QString update = folder + QStringLiteral("/update.dll");
-    writeRows(update, QStringLiteral("psychic"), terms - 10000, 50000, QStringLiteral("astro"), true);
-    const QString copy = folder + QStringLiteral("/copy.dll");
-    QFile::copy(path, copy);
-    const double plain = timeMs([&] { writeRows(copy, QStringLiteral("psychic"), terms, 40000, QStringLiteral("astro"), false); });
-    fake.fileDialogs->openAnswers << update;
-    fake.messages->shown.clear();
-    const double merge = timeMs([&] { m.mnuUpdate->trigger(); });
-    out << QStringLiteral("Update of 40,000 new rows (50,000 in the file) into %1 terms: %2 ms; "
-                          "writing the 40,000 rows with plain SQL (floor): %3 ms; %4x\n")
-               .arg(terms)
-               .arg(merge, 0, 'f', 0)
-               .arg(plain, 0, 'f', 0)
-               .arg(merge / plain, 0, 'f', 2);
-    out << "  message: " << (fake.messages->shown.isEmpty() ? QString() : fake.messages->shown.first().text.replace('\r', " / "))
-        << "\n";
+    // The update, into a dictionary as the program's are made (with the
+    // index of its links), whose pages are installed.
+    for (const int size : {terms, 1000000}) {
+        QTemporaryDir dir;
+        const QString program = dir.path();
+        const QString dictionary = program + QStringLiteral("/psychic.dll");
+        const QString base = program + QStringLiteral("/base.dll");
+        writeRows(base, QStringLiteral("psychic"), 0, size, QString(), true);
+        const QString update = program + QStringLiteral("/update.dll");
+        writeRows(update, QStringLiteral("psychic"), {QStringLiteral("CREATE TABLE psychic (Key TEXT, Link TEXT, Names TEXT)")},
+                  makeRows(QStringLiteral("psychic"), size - 10000, 50000), QStringLiteral("astro"));
+        QDir(program).mkpath(QStringLiteral("dictionary/psychic"));
+        for (int i = size - 10000; i < size + 40000; ++i) {
+            QFile page(program + QStringLiteral("/dictionary/psychic/term-%1.html").arg(i));
+            page.open(QIODevice::WriteOnly);
+            page.write("<html><body>term</body></html>");
+        }
+        const Rows added = makeRows(QStringLiteral("psychic"), size, 40000);
+        fake.app->folder = program;
+        const int mergeRounds = std::min(rounds, 3);
+        QList<double> plain, merged;
+        QString message;
+        for (int r = 0; r < mergeRounds; ++r) {
+            QFile::remove(dictionary);
+            QFile::copy(base, dictionary);
+            plain << writeRows(dictionary, QStringLiteral("psychic"), {}, added, QStringLiteral("astro"));
+            QFile::remove(dictionary);
+            QFile::copy(base, dictionary);
+            fake.fileDialogs->openAnswers << update;
+            fake.messages->shown.clear();
+            merged << timeMs([&] { m.mnuUpdate->trigger(); });
+            message = fake.messages->shown.isEmpty() ? QString() : fake.messages->shown.first().text.replace('\r', " / ");
+        }
+        const double floorMs = median(plain), mergeMs = median(merged);
+        out << QStringLiteral("Update of 40,000 new rows (50,000 in the file) into %1 terms, median of %2 rounds: "
+                              "%3 ms; inserting the 40,000 rows with plain SQL (floor): %4 ms; %5x (goal at most 3x)\n")
+                   .arg(size)
+                   .arg(mergeRounds)
+                   .arg(mergeMs, 0, 'f', 0)
+                   .arg(floorMs, 0, 'f', 0)
+                   .arg(mergeMs / floorMs, 0, 'f', 2);
+        out << "  message: " << message << "\n";
+        out.flush();
+    }
     return 0;
 }

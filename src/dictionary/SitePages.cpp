@@ -1,7 +1,8 @@
 #include "dictionary/SitePages.h"
 
-#include <QFileInfo>
-#include <QRegularExpression>
+#include <QFile>
+
+#include <sys/stat.h>
 
 QString sitepages::folder(const DictionarySource &source)
 {
@@ -21,16 +22,44 @@ QString sitepages::currentHomePage()
 
 bool sitepages::isPageKey(const QString &link)
 {
-    // Anchored at both ends, as "$" would let a final line break through;
-    // letter case by hand, as caseless matching takes letters such as the
-    // Kelvin sign for their ASCII twins.
-    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(
-        QStringLiteral("[A-Za-z0-9_][A-Za-z0-9_-]*(/[A-Za-z0-9_][A-Za-z0-9_-]*)*\\.[Hh][Tt][Mm][Ll]")));
-    return link.size() <= 260 && pattern.match(link).hasMatch();
+    // Names of ASCII letters, digits, "_" and "-" (never first), joined by
+    // "/", the last one followed by ".html" in any case; nothing before or
+    // after (no line break).  Compared code by code: letters such as the
+    // Kelvin sign are no twins of ASCII ones here.
+    const qsizetype stem = link.size() - 5;
+    if (link.size() > 260 || stem < 1)
+        return false;
+    static constexpr char16_t kHtml[] = u".html";
+    for (qsizetype i = 0; i < 5; ++i) {
+        const char16_t c = link.at(stem + i).unicode();
+        if ((c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c) != kHtml[i])
+            return false;
+    }
+    bool nameStarts = true;
+    for (qsizetype i = 0; i < stem; ++i) {
+        const char16_t c = link.at(i).unicode();
+        if (c == u'/' && !nameStarts) {
+            nameStarts = true;
+            continue;
+        }
+        const bool word = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_';
+        if (!word && (c != u'-' || nameStarts))
+            return false;
+        nameStarts = false;
+    }
+    return !nameStarts;
 }
 
-bool sitepages::isInstalledPage(const QString &link, const QString &programFolder)
+sitepages::InstalledPages::InstalledPages(const QString &programFolder)
+    : m_folder(QFile::encodeName(programFolder + QLatin1Char('/')))
 {
-    return isPageKey(link) && link.startsWith(QStringLiteral("dictionary/"))
-           && QFileInfo(programFolder + QLatin1Char('/') + link).isFile();
+}
+
+bool sitepages::InstalledPages::contains(const QString &link) const
+{
+    if (!isPageKey(link) || !link.startsWith(QStringLiteral("dictionary/")))
+        return false;
+    // A page key is ASCII; one plain stat per link.
+    struct stat status;
+    return ::stat((m_folder + link.toLatin1()).constData(), &status) == 0 && S_ISREG(status.st_mode);
 }

@@ -6,6 +6,7 @@
 
 #include "dictionary/DictionaryDatabase.h"
 
+#include <QByteArray>
 #include <QString>
 
 namespace sitepages {
@@ -23,8 +24,16 @@ QString currentHomePage();
 // names ending in ".html", exactly (no line break after it), no scheme, no
 // "..", nothing hidden.
 bool isPageKey(const QString &link);
-// Whether a link is a page installed in the site's folder (dictionary/) of
-// the program folder given.
-bool isInstalledPage(const QString &link, const QString &programFolder);
+// The pages installed in the site's folder (dictionary/) of a program
+// folder, asked one link at a time (an update asks for each of its rows).
+class InstalledPages
+{
+public:
+    explicit InstalledPages(const QString &programFolder);
+    bool contains(const QString &link) const;
+
+private:
+    QByteArray m_folder;   // the program folder and a separator, as the file system spells it
+};
 
 } // namespace sitepages

@@ -88,11 +88,16 @@ bool mergeableTerm(const QString &key)
 {
     if (key.trimmed().isEmpty() || key.size() > kMaxMergedKeyLength)
         return false;
-    for (const char32_t c : key.toUcs4()) {
+    for (qsizetype i = 0; i < key.size(); ++i) {
+        char32_t c = key.at(i).unicode();
+        if (c >= 0x20 && c < 0x7F)
+            continue;
+        if (QChar::isHighSurrogate(c) && i + 1 < key.size() && key.at(i + 1).isLowSurrogate())
+            c = QChar::surrogateToUcs4(char16_t(c), key.at(++i).unicode());
         switch (QChar::category(c)) {
         case QChar::Other_Control:
         case QChar::Other_Format:
-        case QChar::Other_Surrogate:
+        case QChar::Other_Surrogate:   // a half of a pair alone
         case QChar::Separator_Line:
         case QChar::Separator_Paragraph:
             return false;
@@ -115,7 +120,7 @@ MergeResult mergeDictionary(const QString &sourcePath, const QString &targetPath
     }
     if (!QFileInfo(targetPath).isFile())
         return outcome(MergeOutcome::DictionaryUnavailable);
-    const QString programFolder = QFileInfo(targetPath).path();
+    const sitepages::InstalledPages pages(QFileInfo(targetPath).path());
 
     // The update is attached read-only to the dictionary's connection, so
     // that SQLite looks up each link in the dictionary's index of links.
@@ -170,9 +175,9 @@ MergeResult mergeDictionary(const QString &sourcePath, const QString &targetPath
         };
         QSqlQuery add(db);
         if (!q.exec(linkIndexStatement(table))
-            || !add.prepare(QStringLiteral("Insert into main.%1 (Names, Key, Link) select ?, ?, ? "
+            || !add.prepare(QStringLiteral("Insert into main.%1 (Names, Key, Link) select '%2', ?, ? "
                                            "where not exists (select 1 from main.%1 where Link = ?)")
-                                .arg(table)))
+                                .arg(table, kMarker)))
             return fail(MergeOutcome::DictionaryUnavailable);
 
         // Row by row, values too long for a term or a link read as NULL.
@@ -196,11 +201,10 @@ MergeResult mergeDictionary(const QString &sourcePath, const QString &targetPath
                 return fail(MergeOutcome::WrongFile);
             const QString key = rows.value(1).toString();
             const QString link = rows.value(2).toString();
-            if (!mergeableTerm(key) || !sitepages::isInstalledPage(link, programFolder)) {
+            if (!mergeableTerm(key) || !pages.contains(link)) {
                 ++result.leftOut;
                 continue;
             }
-            add.addBindValue(kMarker);
             add.addBindValue(key);
             add.addBindValue(link);
             add.addBindValue(link);
