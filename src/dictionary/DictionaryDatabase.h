@@ -15,7 +15,6 @@
 #include <QStringList>
 
 #include <functional>
-#include <memory>
 #include <optional>
 
 // Which file and table a dictionary lives in.

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
 
@@ -66,6 +67,13 @@ MergeResult outcome(MergeOutcome outcome)
     MergeResult result;
     result.outcome = outcome;
     return result;
+}
+
+// An update file SQLite could not read: damaged when SQLite says so,
+// otherwise no update it can take.
+MergeOutcome unreadable(const QSqlError &error)
+{
+    return statusOf(error) == DictionaryStatus::Damaged ? MergeOutcome::Damaged : MergeOutcome::NothingToUpdate;
 }
 
 } // namespace
@@ -138,15 +146,12 @@ MergeResult mergeDictionary(const QString &sourcePath, const QString &targetPath
         q.addBindValue(QUrl::fromLocalFile(QFileInfo(sourcePath).absoluteFilePath()).toString(QUrl::FullyEncoded)
                        + QStringLiteral("?mode=ro"));
         if (!q.exec())
-            return outcome(statusOf(q.lastError()) == DictionaryStatus::Damaged ? MergeOutcome::Damaged
-                                                                               : MergeOutcome::NothingToUpdate);
+            return outcome(unreadable(q.lastError()));
 
         // Its pages must hold together before a row of it is believed.
         const QVariant check = firstValue(q, QStringLiteral("PRAGMA upd.quick_check(1)"));
         if (check.toString() != QLatin1String("ok"))
-            return outcome(!check.isValid() && statusOf(q.lastError()) != DictionaryStatus::Damaged
-                               ? MergeOutcome::NothingToUpdate
-                               : MergeOutcome::Damaged);
+            return outcome(check.isValid() ? MergeOutcome::Damaged : unreadable(q.lastError()));
 
         // A table of its own, with rows in the file: a view or a virtual
         // table could compute rows without end.
@@ -192,8 +197,7 @@ MergeResult mergeDictionary(const QString &sourcePath, const QString &targetPath
                            .arg(kMaxLinkLength)
                            .arg(table)
                            .arg(kMaxUpdateRows)))
-            return fail(statusOf(rows.lastError()) == DictionaryStatus::Damaged ? MergeOutcome::Damaged
-                                                                               : MergeOutcome::NothingToUpdate);
+            return fail(unreadable(rows.lastError()));
         int read = 0;
         while (rows.next()) {
             ++read;
@@ -212,8 +216,7 @@ MergeResult mergeDictionary(const QString &sourcePath, const QString &targetPath
                 return fail(MergeOutcome::WriteFailed);
         }
         if (rows.lastError().isValid())
-            return fail(statusOf(rows.lastError()) == DictionaryStatus::Damaged ? MergeOutcome::Damaged
-                                                                               : MergeOutcome::NothingToUpdate);
+            return fail(unreadable(rows.lastError()));
         if (read == 0)
             return fail(MergeOutcome::NothingToUpdate);
         if (read == kMaxUpdateRows)
