@@ -164,7 +164,9 @@ frmDravimorSoftwareMain::frmDravimorSoftwareMain()
     const QVector<QAction *> scenarioItems = {mnuTarot, mnuSunsigns, mnuNumbers};
     const QVector<QAction *> skillItems = {mnuSkill0, mnuSkill1, mnuSkill2};
     for (int i = 0; i < 3; ++i) {
-        for (auto [item, button] : {std::pair{scenarioItems[i], optScenario[i]}, std::pair{skillItems[i], optSkill[i]}}) {
+        for (const auto &pair : {std::pair{scenarioItems[i], optScenario[i]}, std::pair{skillItems[i], optSkill[i]}}) {
+            QAction *item = pair.first;
+            QRadioButton *button = pair.second;
             item->setCheckable(true);
             // A menu item selects its option; its mark shows the choice in
             // force, also when that choice was already made.

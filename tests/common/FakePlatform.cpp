@@ -1,11 +1,19 @@
 #include "FakePlatform.h"
-#include "FakeBrowser.h"
-#include "platform/Form.h"
 
 #include <QCoreApplication>
 #include <QDir>
+
+// Built twice: for the tests of the core, which link no widget, and with
+// FAKE_PLATFORM_WINDOWS for the window tests, where the doubles also show
+// modal windows, print to PDF, stand in for the browser module and unload
+// the forms a test left loaded.
+#ifdef FAKE_PLATFORM_WINDOWS
+#include "FakeBrowser.h"
+#include "platform/Form.h"
+
 #include <QPrinter>
 #include <QWidget>
+#endif
 
 namespace fake {
 
@@ -67,8 +75,10 @@ bool SettingsStore::save(const QString &app, const QString &section, const QStri
 void Application::runModal(QWidget *window)
 {
     modals << window;
+#ifdef FAKE_PLATFORM_WINDOWS
     if (window)
         window->show();
+#endif
 }
 
 QString FileDialogs::openFile(QWidget *, const platform::FileFilter &f)
@@ -88,6 +98,7 @@ bool Printer::print(QTextDocument &document, const QString &jobName)
     if (!available)
         return false;
     printedTexts << document.toPlainText();
+#ifdef FAKE_PLATFORM_WINDOWS
     if (!folder.isEmpty()) {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -97,6 +108,9 @@ bool Printer::print(QTextDocument &document, const QString &jobName)
         document.print(&printer);
         pdfFiles << file;
     }
+#else
+    Q_UNUSED(jobName);
+#endif
     return true;
 }
 
@@ -135,12 +149,16 @@ FakePlatform::FakePlatform(const QString &programFolder)
     platform::install(std::unique_ptr<platform::Internet>(internet));
     webSearch = new fake::WebSearch;
     platform::install(std::unique_ptr<platform::WebSearch>(webSearch));
+#ifdef FAKE_PLATFORM_WINDOWS
     browsermodule::install(fake::makeBrowserEngine);
+#endif
 }
 
 FakePlatform::~FakePlatform()
 {
+#ifdef FAKE_PLATFORM_WINDOWS
     unloadAllFormsForTest();
+#endif
     platform::install(std::unique_ptr<platform::MessageBoxes>());
     platform::install(std::unique_ptr<platform::WebOpener>());
     platform::install(std::unique_ptr<platform::Clock>());
@@ -152,9 +170,12 @@ FakePlatform::~FakePlatform()
     platform::install(std::unique_ptr<platform::Printer>());
     platform::install(std::unique_ptr<platform::Internet>());
     platform::install(std::unique_ptr<platform::WebSearch>());
+#ifdef FAKE_PLATFORM_WINDOWS
     browsermodule::install({});
+#endif
 }
 
+#ifdef FAKE_PLATFORM_WINDOWS
 void unloadAllFormsForTest()
 {
     // Unload events may load other forms (the launcher shows the exit
@@ -176,3 +197,4 @@ void unloadAllFormsForTest()
         delete f;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+#endif

@@ -110,7 +110,8 @@ public:
     QString saveFile(QWidget *, const platform::FileFilter &f) override;
 };
 
-// Prints to a PDF file in a temporary folder and keeps the printed text.
+// Keeps the printed text; in window tests also prints to a PDF file in a
+// temporary folder.
 class Printer : public platform::Printer {
 public:
     bool available = true;
@@ -167,5 +168,6 @@ public:
     static QString builtProgramFolder();
 };
 
-// Unloads every loaded form and deletes them, so the next test starts clean.
+// Unloads every loaded form and deletes them, so the next test starts clean
+// (window tests only).
 void unloadAllFormsForTest();

@@ -87,7 +87,7 @@ class TestSearchPanel : public QObject
             makeDictionary(folder, "psychic.dll", "psychic", kPsychic);
             if (withTarot)
                 makeDictionary(folder, "tarot.dll", "tarot", {{"The Star", "pages/star.html", ""}, {"Cups", "pages/cups.html", ""}});
-            for (const QString &page : {"aura", "astral", "au", "clair", "star", "seer", "banana", "cups"})
+            for (const QString &page : QStringList{"aura", "astral", "au", "clair", "star", "seer", "banana", "cups"})
                 writePage("pages/" + page + ".html", page);
             writePage("dictionary/index.html", "site home");
             writePage("dictionary/psychic/index.html", "psychic home");
@@ -261,7 +261,7 @@ private slots:
             makeDictionary(s.fake.temp.path(), "psychic.dll", "psychic",
                            {{"Tarot Card", "pages/card.html", ""}, {"TAROT", "pages/upper.html", ""},
                             {"tarot", "pages/lower.html", ""}, {"Tarot", "pages/title.html", ""}});
-            for (const QString &page : {"card", "upper", "lower", "title"})
+            for (const QString &page : QStringList{"card", "upper", "lower", "title"})
                 s.writePage("pages/" + page + ".html", page);
             MDIIstrelle &m = open(0);
             (wildcard ? m.picLeft->optWildCard : m.picLeft->optExact)->setChecked(true);
@@ -477,7 +477,7 @@ private slots:
         }
         MDIIstrelle &m = open(2);
         QVERIFY(listed(m).isEmpty());
-        for (QLineEdit *box = m.picLeft->txtKey; const QString &typed : {"Term", "Term 00001"}) {
+        for (QLineEdit *box = m.picLeft->txtKey; const QString &typed : QStringList{"Term", "Term 00001"}) {
             box->setText(typed);
             m.picLeft->cmdSearch->click();
         }

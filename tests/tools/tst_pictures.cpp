@@ -91,7 +91,7 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QSize>("size");
-        for (const QString deck : {QStringLiteral("r"), QStringLiteral("m")})
+        for (const QString &deck : {QStringLiteral("r"), QStringLiteral("m")})
             for (int card = 0; card < CardCatalogue::kCount; ++card)
                 QTest::newRow(qPrintable(deck + QString::number(card)))
                     << CardCatalogue::faceFile(programFolder(), deck, card) << kFace;
@@ -127,7 +127,7 @@ private slots:
     void noTwoPicturesOfASetAlike_data()
     {
         QTest::addColumn<QStringList>("paths");
-        for (const QString deck : {QStringLiteral("r"), QStringLiteral("m")}) {
+        for (const QString &deck : {QStringLiteral("r"), QStringLiteral("m")}) {
             QStringList faces;
             for (int card = 0; card < CardCatalogue::kCount; ++card)
                 faces << CardCatalogue::faceFile(programFolder(), deck, card);
