@@ -9,6 +9,7 @@
 #include "reading/CardCatalogue.h"
 #include "reading/ReadingText.h"
 #include "reading/SpreadCatalogue.h"
+#include "reading/WaitingNotice.h"
 #include "reading/frmVelquenTarot.h"
 #include "reading/frmVelquenTarotFront.h"
 #include "shell/BrandTexts.h"

@@ -73,7 +73,3 @@ private:
     bool autoPressed = false;
     bool manualPressed = false;
 };
-
-// The hidden red notice "Please Wait ..." that a tarot form shows while it
-// makes the reading; its two labels come back through title and text.
-QFrame *WaitingNotice(QWidget *parent, double left, double top, QLabel *&title, QLabel *&text);
