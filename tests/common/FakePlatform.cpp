@@ -1,4 +1,5 @@
 #include "FakePlatform.h"
+#include "dictionary/BrowserModule.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -170,9 +171,7 @@ FakePlatform::~FakePlatform()
     platform::install(std::unique_ptr<platform::Printer>());
     platform::install(std::unique_ptr<platform::Internet>());
     platform::install(std::unique_ptr<platform::WebSearch>());
-#ifdef FAKE_PLATFORM_WINDOWS
     browsermodule::install({});
-#endif
 }
 
 #ifdef FAKE_PLATFORM_WINDOWS
