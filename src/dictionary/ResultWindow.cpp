@@ -35,6 +35,16 @@ ResultWindow::ResultWindow(const QString &caption, QString &lookup) : m_lookup(l
 
 void ResultWindow::Form_Load()
 {
+    // The page is asked for before the main window is first shown: the
+    // page viewer that joins a window already on screen makes Qt build that
+    // window anew, which loses its maximised state and paints it twice.
+    // An empty lookup opens the home page of the dictionary that is open.
+    if (m_lookup.isEmpty())
+        m_lookup = sitepages::currentHomePage();
+    // A web page asked for offline waits in the lookup for the next load.
+    if (WB->Navigate(m_lookup) != Browser::Request::NeedsConnection)
+        m_lookup.clear();
+
     // A child window shows in the main window as soon as it is loaded.
     Show();
     if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) {
@@ -44,14 +54,7 @@ void ResultWindow::Form_Load()
         sub->show();
     }
     form<MDIIstrelle>().mdiArea->viewport()->installEventFilter(this);
-
     Form_Resize();
-    // An empty lookup opens the home page of the dictionary that is open.
-    if (m_lookup.isEmpty())
-        m_lookup = sitepages::currentHomePage();
-    // A web page asked for offline waits in the lookup for the next load.
-    if (WB->Navigate(m_lookup) != Browser::Request::NeedsConnection)
-        m_lookup.clear();
 }
 
 void ResultWindow::showNotice(bool notice)

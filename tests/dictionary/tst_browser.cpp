@@ -8,6 +8,8 @@
 #include "dictionary/BrowserToolbar.h"
 #include "dictionary/Lookup.h"
 #include "dictionary/frmIstrelleMain.h"
+#include "dictionary/frmKorvanthMain.h"
+#include "dictionary/ResultWindow.h"
 #include "shell/MDIIstrelle.h"
 #include "shell/ModeFlags.h"
 #include "shell/frmMain.h"
@@ -15,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QScreen>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
@@ -43,6 +46,68 @@ QString pageText(Browser *browser)
     });
     (void)QTest::qWaitFor([&] { return done; }, 10000);
     return text;
+}
+
+// Records the main window's native window: its id when shown, and every
+// time Qt makes it anew.
+struct NativeWindowWatch : QObject {
+    QList<WId> shownIds;
+    int idChanges = 0;
+    NativeWindowWatch() { qApp->installEventFilter(this); }
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (auto *m = qobject_cast<MDIIstrelle *>(o)) {
+            if (e->type() == QEvent::Show)
+                shownIds << m->internalWinId();
+            else if (e->type() == QEvent::WinIdChange && !shownIds.isEmpty())
+                ++idChanges;
+        }
+        return false;
+    }
+};
+
+// Runs one test function of this program again in a child process on a
+// private X server (Xvfb, 1920 x 1200) with openbox managing the windows.
+void runOnXServer(const QString &testFunction)
+{
+    const QString xvfb = QStandardPaths::findExecutable("Xvfb");
+    const QString openbox = QStandardPaths::findExecutable("openbox");
+    if (xvfb.isEmpty() || openbox.isEmpty())
+        QSKIP("Xvfb and openbox are needed to show the window on a real X server");
+    QProcess server;
+    // -displayfd 1: the server picks a free display and writes its number to us.
+    server.start(xvfb, {"-displayfd", "1", "-screen", "0", "1920x1200x24", "-nolisten", "tcp"});
+    QVERIFY(server.waitForStarted());
+    QVERIFY(QTest::qWaitFor([&] { return server.canReadLine(); }, 20000));
+    const QString display = ':' + QString::fromLatin1(server.readLine()).trimmed();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", display);
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    QProcess manager;
+    manager.setProcessEnvironment(env);
+    manager.start(openbox, {});
+    QVERIFY(manager.waitForStarted());
+    QTest::qWait(500);
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {testFunction});
+    const bool finished = child.waitForFinished(120000);
+    // The child's verdicts, without the engine's chatter.
+    QStringList verdicts;
+    for (const QString &line : QString::fromLocal8Bit(child.readAll()).split('\n'))
+        if (QRegularExpression("^(PASS|FAIL!|SKIP|Totals|   (Loc|Actual|Expected))").match(line).hasMatch())
+            verdicts << line;
+    const QString output = verdicts.join('\n');
+    manager.terminate();
+    manager.waitForFinished();
+    server.terminate();
+    server.waitForFinished();
+    QVERIFY2(finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+             qPrintable(output));
+    // The child ran the check, not a skip.
+    QVERIFY2(output.contains("PASS   : TestBrowser::" + QString(testFunction).replace(':', '(') + ')'),
+             qPrintable(output));
 }
 
 } // namespace
@@ -123,6 +188,46 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(w.WB->title(), QString("Zeph Istrelle - dictionary of psychic terms"), 30000);
         // A link the page would follow out of the program folder is refused.
         QCOMPARE(w.WB->Navigate("file:///etc/passwd"), Browser::Request::Refused);
+    }
+
+    // The main window opens maximised, in the native window of its first
+    // show: the page is asked for before the window is first shown, so Qt
+    // never has to build the window anew for the browser.  Qt does that only
+    // where windows are drawn with OpenGL, which the offscreen platform of the
+    // test run never does, so there the check runs again in a child process
+    // on a private X server with a window manager.
+    void dictionaryOpensMaximisedInOneNativeWindow_data()
+    {
+        QTest::addColumn<int>("tool");
+        QTest::newRow("psychic terms") << 0;
+        QTest::newRow("tarot terms") << 2;
+    }
+    void dictionaryOpensMaximisedInOneNativeWindow()
+    {
+        QFETCH(int, tool);
+        if (!QFile::exists(builtModule()))
+            QSKIP("Qt WebEngine is not installed here, so the browser module was not built");
+        if (QGuiApplication::platformName() != "xcb") {
+            runOnXServer(QString("dictionaryOpensMaximisedInOneNativeWindow:") + QTest::currentDataTag());
+            return;
+        }
+        FakePlatform fake;
+        browsermodule::install({});
+        NativeWindowWatch watch;
+        form<frmMain>().cmdSelectOption[tool]->click();
+        MDIIstrelle &m = form<MDIIstrelle>();
+        ResultWindow &w = tool == 0 ? static_cast<ResultWindow &>(form<frmIstrelleMain>())
+                                    : static_cast<ResultWindow &>(form<frmKorvanthMain>());
+        QTRY_VERIFY_WITH_TIMEOUT(pageText(w.WB).contains("terms to start with", Qt::CaseInsensitive), 30000);
+        // The window manager has had its say.
+        QTest::qWait(500);
+        QVERIFY(m.isVisible());
+        QVERIFY(m.windowState() & Qt::WindowMaximized);
+        QCOMPARE(m.frameGeometry().size(), m.screen()->availableGeometry().size());
+        QCOMPARE(watch.shownIds.size(), 1);
+        QVERIFY(watch.shownIds.first() != 0);
+        QCOMPARE(watch.idChanges, 0);
+        QCOMPARE(m.internalWinId(), watch.shownIds.first());
     }
 
     void executableLinksNoWebEngine()
