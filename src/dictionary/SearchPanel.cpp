@@ -20,6 +20,14 @@
 #include <QThread>
 #include <QTreeView>
 
+namespace {
+// Below the list: the Display button and a margin above the bottom bar.
+constexpr double kDisplayHeight = 500;
+constexpr double kFootMargin = 60;
+// The list shows at least a few terms, however small the window.
+constexpr double kSmallestList = 1200;
+} // namespace
+
 SearchPanel::SearchPanel(QWidget *parent) : QWidget(parent)
 {
     setFixedWidth(twips::px(2925));
@@ -49,6 +57,9 @@ SearchPanel::SearchPanel(QWidget *parent) : QWidget(parent)
     twips::place(lstKeys, 60, 1920, 2775, 6225);
     cmdDisplay = new QPushButton(QStringLiteral("&Display"), this);
     twips::place(cmdDisplay, 60, 8160, 2775, 435);
+    // The main window can grow no smaller than the panel needs to keep
+    // Display in view below a list of a few terms.
+    setMinimumHeight(lstKeys->y() + twips::px(kSmallestList + kDisplayHeight + kFootMargin));
 
     connect(cmdSearch, &QPushButton::clicked, this, [this] { cmdSearch_Click(); });
     connect(cmdDisplay, &QPushButton::clicked, this, [this] { cmdDisplay_Click(); });
@@ -84,14 +95,16 @@ void SearchPanel::showDictionary()
     fillAll();
 }
 
-void SearchPanel::layoutFor(double outerHeight)
+void SearchPanel::layOut()
 {
-    // A length that would come out negative leaves its control as it was.
-    const double listHeight = outerHeight - 4850;
+    // The list's height comes from the panel's own, which the main window
+    // gives it between the bars above and below, so Display stays in view
+    // whatever those bars measure.
+    const double listHeight = twips::height(this) - twips::top(lstKeys) - kDisplayHeight - kFootMargin;
     if (listHeight >= 0)
         lstKeys->resize(lstKeys->width(), twips::px(listHeight));
     cmdDisplay->move(cmdDisplay->x(), lstKeys->y() + lstKeys->height());
-    cmdDisplay->resize(cmdDisplay->width(), twips::px(500));
+    cmdDisplay->resize(cmdDisplay->width(), twips::px(kDisplayHeight));
 
     const int left = 0;   // the panel's own left edge
     for (QWidget *w : {static_cast<QWidget *>(txtKey), static_cast<QWidget *>(lstKeys),
@@ -104,6 +117,12 @@ void SearchPanel::layoutFor(double outerHeight)
         for (QWidget *w : {static_cast<QWidget *>(lstKeys), static_cast<QWidget *>(cmdSearch),
                            static_cast<QWidget *>(cmdDisplay)})
             w->resize(twips::px(panelWidth - 50), w->height());
+}
+
+void SearchPanel::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    layOut();
 }
 
 QStringList SearchPanel::listedKeys() const

@@ -46,8 +46,10 @@ public:
     void Form_Load();
     // A dictionary was opened: its terms are listed unless they already are.
     void showDictionary();
-    // The main window's outer height, in twips, sets the list's height.
-    void layoutFor(double outerHeight);
+    // Lays out the search box, the list and the buttons for the panel's
+    // size: the list takes the height between the Search button and the
+    // Display button, which stays at the panel's foot.
+    void layOut();
     // The terms listed, in order, and the one selected ("" for none).
     QStringList listedKeys() const;
     QString selectedKey() const;
@@ -63,6 +65,9 @@ public:
     void optWildCard_Click();
     void optGoogle_Click();
     void mnuUpdate_Click();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     // A message box with the application title, then the focus to the box.

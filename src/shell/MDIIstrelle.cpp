@@ -164,10 +164,9 @@ void MDIIstrelle::resizeEvent(QResizeEvent *e)
 
 void MDIIstrelle::MDIForm_Resize()
 {
-    const double outerHeight = twips::tw(frameGeometry().height());
     const double outerWidth = twips::tw(frameGeometry().width());
 
-    picLeft->layoutFor(outerHeight);
+    picLeft->layOut();
 
     const double exitLeft = outerWidth - twips::width(cmdExit) - 300;
     if (exitLeft >= 0)

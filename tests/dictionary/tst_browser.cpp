@@ -4,6 +4,7 @@
 // window says so; the executable itself links no WebEngine library.
 #include "DictionaryFixture.h"
 #include "FakePlatform.h"
+#include "XServer.h"
 #include "dictionary/BrowserModule.h"
 #include "dictionary/BrowserToolbar.h"
 #include "dictionary/Lookup.h"
@@ -65,50 +66,6 @@ struct NativeWindowWatch : QObject {
         return false;
     }
 };
-
-// Runs one test function of this program again in a child process on a
-// private X server (Xvfb, 1920 x 1200) with openbox managing the windows.
-void runOnXServer(const QString &testFunction)
-{
-    const QString xvfb = QStandardPaths::findExecutable("Xvfb");
-    const QString openbox = QStandardPaths::findExecutable("openbox");
-    if (xvfb.isEmpty() || openbox.isEmpty())
-        QSKIP("Xvfb and openbox are needed to show the window on a real X server");
-    QProcess server;
-    // -displayfd 1: the server picks a free display and writes its number to us.
-    server.start(xvfb, {"-displayfd", "1", "-screen", "0", "1920x1200x24", "-nolisten", "tcp"});
-    QVERIFY(server.waitForStarted());
-    QVERIFY(QTest::qWaitFor([&] { return server.canReadLine(); }, 20000));
-    const QString display = ':' + QString::fromLatin1(server.readLine()).trimmed();
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", display);
-    env.insert("QT_QPA_PLATFORM", "xcb");
-    QProcess manager;
-    manager.setProcessEnvironment(env);
-    manager.start(openbox, {});
-    QVERIFY(manager.waitForStarted());
-    QTest::qWait(500);
-    QProcess child;
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {testFunction});
-    const bool finished = child.waitForFinished(120000);
-    // The child's verdicts, without the engine's chatter.
-    QStringList verdicts;
-    for (const QString &line : QString::fromLocal8Bit(child.readAll()).split('\n'))
-        if (QRegularExpression("^(PASS|FAIL!|SKIP|Totals|   (Loc|Actual|Expected))").match(line).hasMatch())
-            verdicts << line;
-    const QString output = verdicts.join('\n');
-    manager.terminate();
-    manager.waitForFinished();
-    server.terminate();
-    server.waitForFinished();
-    QVERIFY2(finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
-             qPrintable(output));
-    // The child ran the check, not a skip.
-    QVERIFY2(output.contains("PASS   : TestBrowser::" + QString(testFunction).replace(':', '(') + ')'),
-             qPrintable(output));
-}
 
 } // namespace
 
@@ -207,8 +164,12 @@ private slots:
         QFETCH(int, tool);
         if (!QFile::exists(builtModule()))
             QSKIP("Qt WebEngine is not installed here, so the browser module was not built");
-        if (QGuiApplication::platformName() != "xcb") {
-            runOnXServer(QString("dictionaryOpensMaximisedInOneNativeWindow:") + QTest::currentDataTag());
+        if (!xserver::onXServer()) {
+            const xserver::Run run = xserver::runTestFunction(QString("dictionaryOpensMaximisedInOneNativeWindow:")
+                                                              + QTest::currentDataTag());
+            if (!run.ran)
+                QSKIP("Xvfb and openbox are needed to show the window on a real X server");
+            QVERIFY2(run.passed, qPrintable(run.verdicts));
             return;
         }
         FakePlatform fake;

@@ -1,5 +1,6 @@
 // The launcher, the about box, the main window frame and the web page openers.
 #include "FakePlatform.h"
+#include "XServer.h"
 #include "platform/Twips.h"
 #include "shell/MDIIstrelle.h"
 #include "shell/ModeFlags.h"
@@ -171,39 +172,66 @@ private slots:
         QVERIFY(!isLoaded<frmAbout>());
     }
 
-    void mainWindowResizeRule_data()
+    // The search panel at every size of the main window: the list ends
+    // where Display begins, Display ends above the bottom bar, and the list
+    // takes the room between, whatever the toolbar above measures.
+    void mainWindowKeepsDisplayInView_data()
     {
-        QTest::addColumn<int>("outerWidth");   // twips, multiples of 15
-        QTest::addColumn<int>("outerHeight");
-        QTest::addColumn<int>("listHeight");   // -1: unchanged
-        QTest::newRow("8100 high") << 15000 << 8100 << 3250;
-        QTest::newRow("12000 high") << 18000 << 12000 << 7150;
-        QTest::newRow("too low") << 12000 << 4500 << -1;
+        QTest::addColumn<QSize>("outer");   // pixels; none: the smallest the window allows
+        QTest::newRow("smallest") << QSize();
+        QTest::newRow("design size") << QSize(1008, 544);
+        QTest::newRow("wide and low") << QSize(1920, 600);
+        QTest::newRow("1280 x 800") << QSize(1280, 800);
+        QTest::newRow("maximised on 1920 x 1200") << QSize(1920, 1200);
+        QTest::newRow("maximised on 4K") << QSize(3840, 2160);
     }
-    void mainWindowResizeRule()
+    void mainWindowKeepsDisplayInView()
     {
-        QFETCH(int, outerWidth);
-        QFETCH(int, outerHeight);
-        QFETCH(int, listHeight);
+        QFETCH(QSize, outer);
         FakePlatform fake;
+        form<frmMain>().cmdSelectOption[0]->click();   // the psychic terms
         MDIIstrelle &m = form<MDIIstrelle>();
-        m.setMinimumSize(0, 0);
-        m.show();
+        m.showNormal();
+        QVERIFY(QTest::qWaitForWindowExposed(&m));
+        if (xserver::onXServer())
+            QTest::qWait(300);   // the window manager's frame
         const QSize frame = m.frameGeometry().size() - m.size();
-        m.resize(twips::px(outerWidth) - frame.width(), twips::px(outerHeight) - frame.height());
-        const int before = m.picLeft->lstKeys->height();
-        m.MDIForm_Resize();
-        QCOMPARE(m.frameGeometry().height(), twips::px(outerHeight));
-        if (listHeight < 0)
-            QCOMPARE(m.picLeft->lstKeys->height(), before);
-        else
-            QCOMPARE(m.picLeft->lstKeys->height(), twips::px(listHeight));
-        QCOMPARE(m.picLeft->cmdDisplay->y(), m.picLeft->lstKeys->y() + m.picLeft->lstKeys->height());
-        QCOMPARE(m.picLeft->cmdDisplay->height(), twips::px(500));
+        m.layout()->activate();
+        QVERIFY(m.minimumSize().height() > 0);
+        if (!outer.isValid())
+            outer = m.minimumSize() + frame;
+        m.resize(outer - frame);
+        QTRY_COMPARE(m.frameGeometry().size(), outer);
+        QCoreApplication::processEvents();
+        const auto inWindow = [&m](QWidget *w) { return QRect(w->mapTo(&m, QPoint(0, 0)), w->size()); };
+        const QRect list = inWindow(m.picLeft->lstKeys);
+        const QRect display = inWindow(m.picLeft->cmdDisplay);
+        const QRect bottomBar = inWindow(m.picBottom);
+        const QRect search = inWindow(m.picLeft->cmdSearch);
+        QVERIFY(m.picLeft->cmdDisplay->isVisible());
+        QVERIFY(m.rect().contains(display));
+        QCOMPARE(display.top(), list.bottom() + 1);
+        QVERIFY(display.bottom() < bottomBar.top());
+        QCOMPARE(display.height(), twips::px(500));
+        // Display stands at the panel's foot: the list has the room there is.
+        QVERIFY(bottomBar.top() - display.bottom() <= twips::px(120));
+        // At the least, a few terms show below the Search button.
+        QVERIFY(list.top() >= search.top());
+        QVERIFY(list.height() >= twips::px(1200));
         QCOMPARE(m.picLeft->txtKey->x(), 0);
         QCOMPARE(m.picLeft->lstKeys->width(), m.picLeft->width() - twips::px(50));
         // The Exit button's right edge stays 300 twips inside the window's.
-        QCOMPARE(m.cmdExit->x() + m.cmdExit->width(), twips::px(outerWidth) - twips::px(300));
+        QCOMPARE(m.cmdExit->x() + m.cmdExit->width(), m.frameGeometry().width() - twips::px(300));
+    }
+
+    // The same sizes where a window manager frames the window: the title
+    // bar counts in the window's outer height but leaves the panel no room.
+    void mainWindowKeepsDisplayInViewInAFramedWindow()
+    {
+        const xserver::Run run = xserver::runTestFunction("mainWindowKeepsDisplayInView", QSize(3840, 2200));
+        if (!run.ran)
+            QSKIP("Xvfb and openbox are needed to frame the window on a real X server");
+        QVERIFY2(run.passed, qPrintable(run.verdicts));
     }
 
     void closingTheMainWindowBringsTheLauncherBack()

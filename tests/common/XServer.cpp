@@ -1,0 +1,65 @@
+#include "XServer.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTest>
+
+xserver::Run xserver::runTestFunction(const QString &testFunction, QSize screen)
+{
+    Run run;
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+    if (xvfb.isEmpty() || openbox.isEmpty())
+        return run;
+    run.ran = true;
+    QProcess server;
+    // -displayfd 1: the server picks a free display and tells us its number.
+    server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                        QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()), QStringLiteral("-nolisten"),
+                        QStringLiteral("tcp")});
+    if (!server.waitForStarted() || !QTest::qWaitFor([&] { return server.canReadLine(); }, 20000)) {
+        run.verdicts = QStringLiteral("Xvfb did not start");
+        return run;
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(server.readLine()).trimmed());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    QProcess manager;
+    manager.setProcessEnvironment(env);
+    manager.start(openbox, {});
+    manager.waitForStarted();
+    QTest::qWait(500);
+
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {testFunction});
+    const bool finished = child.waitForFinished(180000);
+    // The child's verdicts, without the browser engine's chatter.
+    static const QRegularExpression verdict(QStringLiteral("^(PASS|FAIL!|SKIP|XFAIL|Totals|   (Loc|Actual|Expected))"));
+    QStringList lines;
+    for (const QString &line : QString::fromLocal8Bit(child.readAll()).split(QLatin1Char('\n')))
+        if (verdict.match(line).hasMatch())
+            lines << line;
+    run.verdicts = lines.join(QLatin1Char('\n'));
+    if (!finished)
+        child.kill();
+    manager.terminate();
+    manager.waitForFinished();
+    server.terminate();
+    server.waitForFinished();
+    run.passed = finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0
+                 && run.verdicts.contains(QStringLiteral(" 0 failed, 0 skipped"))
+                 && run.verdicts.contains(QRegularExpression(QStringLiteral("^PASS   : \\w+::%1\\(")
+                                                                 .arg(testFunction.section(QLatin1Char(':'), 0, 0)),
+                                                             QRegularExpression::MultilineOption));
+    return run;
+}
+
+bool xserver::onXServer()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
