@@ -7,10 +7,7 @@
 #include "shell/MDIIstrelle.h"
 #include "dictionary/SitePages.h"
 
-#include <QEvent>
-#include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QToolBar>
 
 ResultWindow::ResultWindow(const QString &caption, QString &lookup) : m_lookup(lookup)
 {
@@ -53,7 +50,8 @@ void ResultWindow::Form_Load()
         sub->move(0, 0);
         sub->show();
     }
-    form<MDIIstrelle>().mdiArea->viewport()->installEventFilter(this);
+    // The window follows the main window when it changes size.
+    connect(&form<MDIIstrelle>(), &MDIIstrelle::childAreaChanged, this, [this] { Form_Resize(); });
     Form_Resize();
 }
 
@@ -95,30 +93,16 @@ void ResultWindow::Form_Resize()
     if (m_sizing || !::isLoaded<MDIIstrelle>())
         return;
     m_sizing = true;
-    MDIIstrelle &m = form<MDIIstrelle>();
-    const double mainWidth = twips::tw(m.frameGeometry().width());
-    const double mainHeight = twips::tw(m.frameGeometry().height());
-    QSize size(twips::px(mainWidth - twips::width(m.picLeft) - 250), twips::px(mainHeight));
-    // Kept inside the middle area, so the frame needs no scroll bars.
-    const QSize room = m.mdiArea->viewport()->size();
-    if (room.width() > 0 && room.height() > 0)
-        size = size.boundedTo(room);
+    // The window and its browser fill the room the main window leaves its
+    // child windows, so the frame needs no scroll bars and the page ends
+    // above the bottom bar.
+    const QSize area = form<MDIIstrelle>().childArea();
     if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
-        sub->resize(size);
+        sub->resize(area);
     else
-        resize(size);
-    const double browserHeight = mainHeight - twips::height(m.picTop) - twips::height(m.picBottom)
-                                 - twips::height(m.TB) - 750;
-    WB->resize(size.width(), std::max(0, twips::px(browserHeight)));
+        resize(area);
+    WB->resize(area);
     m_sizing = false;
-}
-
-bool ResultWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    // The window follows the main window when it changes size.
-    if (event->type() == QEvent::Resize && isLoaded())
-        Form_Resize();
-    return Form::eventFilter(watched, event);
 }
 
 void ResultWindow::resizeEvent(QResizeEvent *event)

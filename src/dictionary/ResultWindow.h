@@ -20,7 +20,7 @@ public:
     Browser *WB;
     QLabel *lblCaption;
 
-    // Sizes the window and its browser from the main window.
+    // Sizes the window and its browser to the room the main window gives.
     void Form_Resize();
 
     // A browser toolbar command by the button's key ("Back", "Forward",
@@ -30,7 +30,6 @@ public:
 
 protected:
     void Form_Load() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:

@@ -106,6 +106,7 @@ MDIIstrelle::MDIIstrelle()
     mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     middle->addWidget(mdiArea, 1);
+    mdiArea->viewport()->installEventFilter(this);
 
     middle->addWidget(reading->picRight1);
 
@@ -171,6 +172,18 @@ void MDIIstrelle::MDIForm_Resize()
     const double exitLeft = outerWidth - twips::width(cmdExit) - 300;
     if (exitLeft >= 0)
         cmdExit->move(twips::px(exitLeft), cmdExit->y());
+}
+
+QSize MDIIstrelle::childArea() const
+{
+    return mdiArea->viewport()->size();
+}
+
+bool MDIIstrelle::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == mdiArea->viewport() && event->type() == QEvent::Resize)
+        emit childAreaChanged();
+    return Form::eventFilter(watched, event);
 }
 
 void MDIIstrelle::showPanelsFor(Tool tool)

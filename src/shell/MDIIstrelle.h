@@ -53,6 +53,13 @@ public:
     // Lays out the search panel and the Exit button for the window's size.
     void MDIForm_Resize();
 
+    // What a child window needs to know of the frame: the room it may fill
+    // (the middle area between the panels, in pixels), and when that changes.
+    QSize childArea() const;
+signals:
+    void childAreaChanged();
+
+public:
     // Puts a child form into the middle area (creating its sub-window once).
     void addChild(Form &child);
     void removeChild(Form &child);
@@ -62,4 +69,5 @@ protected:
     void Form_Unload(bool &cancel) override;
     void showWindow() override;
     void resizeEvent(QResizeEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 };

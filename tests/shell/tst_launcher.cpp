@@ -1,6 +1,7 @@
 // The launcher, the about box, the main window frame and the web page openers.
 #include "FakePlatform.h"
 #include "XServer.h"
+#include "dictionary/frmIstrelleMain.h"
 #include "platform/Twips.h"
 #include "shell/MDIIstrelle.h"
 #include "shell/ModeFlags.h"
@@ -174,7 +175,8 @@ private slots:
 
     // The search panel at every size of the main window: the list ends
     // where Display begins, Display ends above the bottom bar, and the list
-    // takes the room between, whatever the toolbar above measures.
+    // takes the room between, whatever the toolbar above measures; the
+    // result window's page fills the room beside them.
     void mainWindowKeepsDisplayInView_data()
     {
         QTest::addColumn<QSize>("outer");   // pixels; none: the smallest the window allows
@@ -218,6 +220,17 @@ private slots:
         // At the least, a few terms show below the Search button.
         QVERIFY(list.top() >= search.top());
         QVERIFY(list.height() >= twips::px(1200));
+        // The result window's page fills the room right of the search
+        // panel and above the bottom bar, overlapping neither.
+        const QRect page = inWindow(form<frmIstrelleMain>().WB);
+        const QRect panel = inWindow(m.picLeft);
+        QVERIFY(m.rect().contains(page));
+        QVERIFY(page.left() > panel.right());
+        QVERIFY(page.bottom() < bottomBar.top());
+        QVERIFY(page.top() > inWindow(m.TB).bottom());
+        QVERIFY(page.left() - panel.right() <= 4);
+        QVERIFY(m.width() - page.right() <= 4);
+        QVERIFY(bottomBar.top() - page.bottom() <= 4);
         QCOMPARE(m.picLeft->txtKey->x(), 0);
         QCOMPARE(m.picLeft->lstKeys->width(), m.picLeft->width() - twips::px(50));
         // The Exit button's right edge stays 300 twips inside the window's.
