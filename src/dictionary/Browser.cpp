@@ -1,9 +1,11 @@
 #include "dictionary/Browser.h"
 #include "dictionary/BrowserModule.h"
+#include "dictionary/FailedPage.h"
 #include "dictionary/SitePages.h"
 #include "platform/Platform.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QRegularExpression>
@@ -35,15 +37,32 @@ bool Browser::isWebAddress(const QUrl &url)
            && !url.host().isEmpty();
 }
 
-bool Browser::isOwnPage(const QUrl &url)
+namespace {
+
+// Whether a file address lies inside a folder: links between files may not
+// climb out of it.
+bool insideFolder(const QUrl &url, const QString &folderPath)
 {
     if (!url.isValid() || !url.isLocalFile())
         return false;
-    const QString folder = QDir::cleanPath(QFileInfo(platform::app().programFolder()).canonicalFilePath());
-    const QFileInfo page(url.toLocalFile());
-    // Links between files may not climb out of the program folder.
-    const QString path = page.exists() ? page.canonicalFilePath() : QDir::cleanPath(page.absoluteFilePath());
+    const QString folder = QDir::cleanPath(QFileInfo(folderPath).canonicalFilePath());
+    const QFileInfo file(url.toLocalFile());
+    const QString path = file.exists() ? file.canonicalFilePath() : QDir::cleanPath(file.absoluteFilePath());
     return !folder.isEmpty() && path.startsWith(folder + QLatin1Char('/'));
+}
+
+} // namespace
+
+bool Browser::isOwnPage(const QUrl &url)
+{
+    return insideFolder(url, platform::app().programFolder());
+}
+
+bool Browser::mayRead(const QUrl &url)
+{
+    if (url.isLocalFile())
+        return insideFolder(url, platform::app().programFolder() + QLatin1Char('/') + sitepages::kSiteFolder);
+    return isWebAddress(url) && platform::internet().connected();
 }
 
 QString Browser::homePage()
@@ -92,14 +111,31 @@ bool Browser::ensureViewer()
         emit pageRequested(url);
         return true;
     };
+    events.mayRead = [](const QUrl &url) { return mayRead(url); };
     events.urlChanged = [this](const QUrl &url) {
         if (!url.isEmpty())
             m_location = url;
     };
+    events.loadFailed = [this](const QUrl &url, const QString &reason) { showFailure(url, reason); };
     m_engine->setEvents(std::move(events));
     layout()->addWidget(m_engine->widget());
     m_engine->widget()->show();
     return true;
+}
+
+void Browser::showFailure(const QUrl &url, const QString &reason)
+{
+    const QString folder = platform::app().programFolder() + QLatin1Char('/');
+    const QUrl home = resolve(sitepages::currentHomePage());
+    // The site's look, from its home page when that can be read.
+    QString style;
+    for (const QString &page : {sitepages::kSiteHome, sitepages::currentHomePage()}) {
+        QFile file(folder + page);
+        if (style.isEmpty() && file.open(QIODevice::ReadOnly))
+            style = failedpage::styleOf(QString::fromUtf8(file.readAll()));
+    }
+    m_engine->showHtml(failedpage::html({url, reason}, home, style),
+                       QUrl::fromLocalFile(folder + sitepages::kSiteFolder + QLatin1Char('/')));
 }
 
 QString Browser::messageText() const

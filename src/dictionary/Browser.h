@@ -51,6 +51,9 @@ public:
     static QUrl resolve(const QString &address);
     static bool isWebAddress(const QUrl &url);
     static bool isOwnPage(const QUrl &url);
+    // Whether a page may read an address (a frame, a picture, a style
+    // sheet): a file of the site's folder, or the web while connected.
+    static bool mayRead(const QUrl &url);
     static QString homePage();
     static QString searchPage();
 
@@ -63,6 +66,8 @@ signals:
 private:
     Request permit(const QUrl &url);
     bool ensureViewer();
+    // Shows the program's page about a page that could not be opened.
+    void showFailure(const QUrl &url, const QString &reason);
 
     std::unique_ptr<BrowserEngine> m_engine;
     QLabel *m_message = nullptr;

@@ -17,9 +17,14 @@ class BrowserEngine
 public:
     // What the viewer tells its owner.  allow is asked before the viewer
     // opens a page itself (a link the user clicked); false keeps the page.
+    // mayRead is asked before a page reads anything else (a frame, a picture,
+    // a style sheet); false leaves it out.  loadFailed: a page could not be
+    // opened, with the viewer's words for the fault.
     struct Events {
         std::function<bool(const QUrl &)> allow;
+        std::function<bool(const QUrl &)> mayRead;
         std::function<void(const QUrl &)> urlChanged;
+        std::function<void(const QUrl &, const QString &)> loadFailed;
     };
 
     virtual ~BrowserEngine() = default;
@@ -34,13 +39,17 @@ public:
     virtual void reload() = 0;
     virtual void stop() = 0;
 
+    // Shows a page the program wrote, in place of the page being shown;
+    // its links lead from base.  Reports no urlChanged of its own.
+    virtual void showHtml(const QString &html, const QUrl &base) = 0;
+
     virtual QString title() const = 0;
     // The text of the page shown, as the user reads it; delivered later.
     virtual void readText(std::function<void(const QString &)> done) = 0;
 };
 
 // The module's entry points, looked up by name.
-#define ORVELLE_BROWSER_ABI 2
+#define ORVELLE_BROWSER_ABI 3
 using BrowserAbiFunction = int (*)();
 using BrowserCreateFunction = BrowserEngine *(*)(QWidget *parent);
 inline constexpr const char *kBrowserAbiSymbol = "orvelle_browser_abi";

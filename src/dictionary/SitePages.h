@@ -11,6 +11,8 @@
 
 namespace sitepages {
 
+// The folder of the site's pages, and its home page.
+inline const QString kSiteFolder = QStringLiteral("dictionary");
 inline const QString kSiteHome = QStringLiteral("dictionary/index.html");
 
 // The folder of a dictionary's pages.

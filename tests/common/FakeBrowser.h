@@ -1,7 +1,8 @@
 #pragma once
 // A page viewer for the tests in place of the browser module: a plain text
 // browser that shows the program's own pages (files) at once and keeps its
-// own history.  A web address shows an empty page.  FakePlatform installs
+// own history.  A missing file or a web address (it never goes online) is a
+// page that fails to load.  FakePlatform installs
 // it; a test of the real module restores the module with
 // browsermodule::install({}).
 
@@ -51,19 +52,22 @@ public:
             show(m_history.at(m_index));
     }
     void stop() override {}
+    void showHtml(const QString &html, const QUrl &) override { m_view->setHtml(html); }
     QString title() const override { return m_view->documentTitle(); }
     void readText(std::function<void(const QString &)> done) override { done(m_view->toPlainText()); }
 
 private:
     void show(const QUrl &url)
     {
-        if (url.isLocalFile() && QFileInfo(url.toLocalFile()).isFile()) {
+        const bool opens = url.isLocalFile() && QFileInfo(url.toLocalFile()).isFile();
+        if (opens)
             m_view->setSource(url);
-        } else {
+        else
             m_view->clear();
-        }
         if (m_events.urlChanged)
             m_events.urlChanged(url);
+        if (!opens && m_events.loadFailed)
+            m_events.loadFailed(url, QString());
     }
 
     QTextBrowser *m_view;

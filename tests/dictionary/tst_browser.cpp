@@ -49,6 +49,25 @@ QString pageText(Browser *browser)
     return text;
 }
 
+// A copy of the built program's site in the test's folder, which becomes the
+// program folder; the browser module is linked in beside it.
+QString siteCopy(FakePlatform &fake)
+{
+    const QString from = FakePlatform::builtProgramFolder();
+    const QString to = fake.temp.path();
+    QProcess::execute("cp", {"-r", from + "/dictionary", from + "/psychic.dll", from + "/tarot.dll", to});
+    QFile::link(from + '/' + browsermodule::kFileName, to + '/' + browsermodule::kFileName);
+    fake.app->folder = to;
+    return to;
+}
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(content);
+}
+
 // Records the main window's native window: its id when shown, and every
 // time Qt makes it anew.
 struct NativeWindowWatch : QObject {
@@ -145,6 +164,88 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(w.WB->title(), QString("Zeph Istrelle - dictionary of psychic terms"), 30000);
         // A link the page would follow out of the program folder is refused.
         QCOMPARE(w.WB->Navigate("file:///etc/passwd"), Browser::Request::Refused);
+    }
+
+    // A page that cannot be opened shows the program's page that says so,
+    // read back from the engine: a page file removed from the program
+    // folder, and a web address whose site does not answer.
+    void realBrowserSaysWhenAPageCannotBeShown()
+    {
+        if (!QFile::exists(builtModule()))
+            QSKIP("Qt WebEngine is not installed here, so the browser module was not built");
+        FakePlatform fake;
+        browsermodule::install({});
+        const QString folder = siteCopy(fake);
+        const QString missing = folder + "/dictionary/psychic/aura.html";
+        QVERIFY(QFile::remove(missing));
+        form<frmMain>().cmdSelectOption[0]->click();
+        frmIstrelleMain &w = form<frmIstrelleMain>();
+        QTRY_VERIFY_WITH_TIMEOUT(pageText(w.WB).contains("Terms to start with", Qt::CaseInsensitive), 30000);
+
+        SearchPanel *panel = form<MDIIstrelle>().picLeft;
+        panel->txtKey->setText("Aura");
+        panel->cmdDisplay->click();
+        QTRY_VERIFY_WITH_TIMEOUT(pageText(w.WB).contains("This page cannot be shown"), 30000);
+        QString text = pageText(w.WB);
+        QVERIFY2(text.contains("The page file " + missing + " is missing from the program folder."), qPrintable(text));
+        QVERIFY(text.contains("Go to the dictionary's home page"));
+        QCOMPARE(w.WB->title(), QString("This page cannot be shown"));
+        QCOMPARE(w.WB->LocationURL(), QUrl::fromLocalFile(missing).toString());
+        // The offered link leads to the dictionary's home page.
+        QWidget *view = w.WB->focusWidget() ? w.WB->focusWidget() : w.WB->findChildren<QWidget *>().last();
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_Tab);
+        QTest::keyClick(view, Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(w.WB->title(), QString("Zeph Istrelle - dictionary of psychic terms"), 30000);
+        QCOMPARE(w.WB->LocationURL(), QUrl::fromLocalFile(folder + "/dictionary/psychic/index.html").toString());
+
+        // A web address while online, whose site never answers.
+        QCOMPARE(w.WB->Navigate("http://zeph-orvelle.invalid/aura.html"), Browser::Request::Opened);
+        QTRY_VERIFY_WITH_TIMEOUT(pageText(w.WB).contains("This page cannot be shown"), 30000);
+        text = pageText(w.WB);
+        QVERIFY2(text.contains("The page http://zeph-orvelle.invalid/aura.html could not be opened: the site did not answer"),
+                 qPrintable(text));
+        // Back leads to the page before the one that failed.
+        w.WB->GoBack();
+        QTRY_COMPARE_WITH_TIMEOUT(w.WB->title(), QString("Zeph Istrelle - dictionary of psychic terms"), 30000);
+    }
+
+    // Frames of a page follow the address rule of the pages themselves, and
+    // a page of the site reads no file outside the site's folder.
+    void realBrowserShowsNoFrameOutsideTheSite()
+    {
+        if (!QFile::exists(builtModule()))
+            QSKIP("Qt WebEngine is not installed here, so the browser module was not built");
+        FakePlatform fake;
+        browsermodule::install({});
+        const QString folder = siteCopy(fake);
+        writeFile(fake.temp.path() + "/secret.txt", QByteArray(4000, 'M'));
+        writeFile(folder + "/dictionary/psychic/framed.html",
+                  "<html><head><title>framed</title><style>body{margin:0;background:#fff}"
+                  "iframe{border:0;width:300px;height:200px;display:block}</style></head><body>"
+                  "<iframe src=\"" + QUrl::fromLocalFile(fake.temp.path() + "/secret.txt").toEncoded() + "\"></iframe>"
+                  "<iframe src=\"inner.txt\"></iframe></body></html>");
+        writeFile(folder + "/dictionary/psychic/inner.txt", QByteArray(4000, 'M'));
+        form<frmMain>().cmdSelectOption[0]->click();
+        frmIstrelleMain &w = form<frmIstrelleMain>();
+        QTRY_VERIFY_WITH_TIMEOUT(pageText(w.WB).contains("Terms to start with", Qt::CaseInsensitive), 30000);
+        QCOMPARE(w.WB->Navigate("dictionary/psychic/framed.html"), Browser::Request::Opened);
+        QTRY_COMPARE_WITH_TIMEOUT(w.WB->title(), QString("framed"), 30000);
+        // What the user sees: the frame of the site's own file is full of
+        // letters, the frame of the file outside the site stays empty.
+        const auto inkIn = [&](const QRect &box) {
+            const QImage shot = w.WB->grab().toImage();
+            int dark = 0;
+            for (int y = box.top(); y <= box.bottom() && y < shot.height(); ++y)
+                for (int x = box.left(); x <= box.right() && x < shot.width(); ++x)
+                    dark += qGray(shot.pixel(x, y)) < 128;
+            return dark;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(inkIn(QRect(0, 200, 300, 200)) > 1000, 30000);
+        QTest::qWait(500);
+        QCOMPARE(inkIn(QRect(0, 0, 300, 200)), 0);
+        QVERIFY(!Browser::mayRead(QUrl("file:///etc/passwd")));
+        QVERIFY(Browser::mayRead(QUrl::fromLocalFile(folder + "/dictionary/psychic/inner.txt")));
     }
 
     // The main window opens maximised, in the native window of its first

@@ -17,6 +17,9 @@
 #include "shell/frmMain.h"
 
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QTreeView>
 
@@ -589,6 +592,77 @@ private slots:
         QCOMPARE(w.WB->LocationURL(), opened.isEmpty()         ? s.page("aura")
                                       : opened.startsWith('=') ? s.file(opened.mid(1))
                                                                : opened);
+    }
+
+    // A page that fails to load gives the program's own page, which names
+    // what failed and leads to the dictionary's home page.
+    void failedPageSaysWhatFailed_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("sentence");   // @ stands for the program folder
+        QTest::newRow("page file missing") << "pages/gone.html"
+                                           << "The page file @/pages/gone.html is missing from the program folder.";
+        QTest::newRow("site does not answer")
+            << "https://www.example.org/aura"
+            << "The page https://www.example.org/aura could not be opened: the site did not answer.";
+    }
+    void failedPageSaysWhatFailed()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, sentence);
+        Setup s;
+        open(0);
+        frmIstrelleMain &w = form<frmIstrelleMain>();
+        w.WB->Navigate("pages/aura.html");
+        QCOMPARE(w.WB->Navigate(address), Browser::Request::Opened);
+        auto *view = w.WB->findChild<QTextBrowser *>();
+        QVERIFY(view);
+        const QString text = view->toPlainText();
+        QVERIFY2(text.contains("This page cannot be shown"), qPrintable(text));
+        QVERIFY2(text.contains(sentence.replace('@', s.fake.temp.path())), qPrintable(text));
+        QVERIFY(text.contains("Go to the dictionary's home page"));
+        // The address stays the one asked for; Back leads to the page before.
+        QCOMPARE(w.WB->LocationURL(), address.startsWith("http") ? address : s.file(address));
+        // The link offered opens the home page of the dictionary that is open.
+        QString link;
+        for (QTextBlock b = view->document()->begin(); b.isValid(); b = b.next())
+            for (auto f = b.begin(); !f.atEnd(); ++f)
+                if (f.fragment().charFormat().isAnchor())
+                    link = f.fragment().charFormat().anchorHref();
+        QCOMPARE(QUrl(link).toString(), s.home("psychic"));
+        emit view->anchorClicked(QUrl(link));
+        QCOMPARE(w.WB->title(), QString("psychic home"));
+        w.WB->GoBack();
+        w.WB->GoBack();
+        QCOMPARE(w.WB->title(), QString("aura"));
+    }
+
+    // What a page may read besides itself (frames, pictures, style
+    // sheets): the site's own files, and the web while connected.
+    void pagesReadOnlyFromTheSite_data()
+    {
+        QTest::addColumn<QString>("address");   // @ stands for the program folder
+        QTest::addColumn<bool>("online");
+        QTest::addColumn<bool>("mayRead");
+        QTest::newRow("a file of the site") << "@/dictionary/psychic/index.html" << true << true;
+        QTest::newRow("a file of the site, offline") << "@/dictionary/psychic/index.html" << false << true;
+        QTest::newRow("a file beside the site") << "@/psychic.dll" << true << false;
+        QTest::newRow("a page outside the site") << "@/pages/aura.html" << true << false;
+        QTest::newRow("climbing out of the site") << "@/dictionary/../psychic.dll" << true << false;
+        QTest::newRow("a file of the system") << "file:///etc/passwd" << true << false;
+        QTest::newRow("the web") << "https://www.example.org/x.png" << true << true;
+        QTest::newRow("the web, offline") << "https://www.example.org/x.png" << false << false;
+        QTest::newRow("data") << "data:text/html,<h1>x</h1>" << true << false;
+    }
+    void pagesReadOnlyFromTheSite()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, online);
+        QFETCH(bool, mayRead);
+        Setup s;
+        s.fake.internet->online = online;
+        const QUrl url = address.startsWith('@') ? QUrl::fromLocalFile(s.fake.temp.path() + address.mid(1)) : QUrl(address);
+        QCOMPARE(Browser::mayRead(url), mayRead);
     }
 
     void toolbarShowsCaptionsUnderPictures()

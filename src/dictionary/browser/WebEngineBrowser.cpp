@@ -4,25 +4,56 @@
 #include "dictionary/BrowserEngine.h"
 
 #include <QWebEnginePage>
+#include <QWebEngineLoadingInfo>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
 
 #include <QPointer>
 
 namespace {
 
-// Asks the program before following a link.
+// Asks the program before following a link or opening a frame.
 class Page : public QWebEnginePage
 {
 public:
     using QWebEnginePage::QWebEnginePage;
     std::function<bool(const QUrl &)> allow;
+    std::function<bool(const QUrl &)> mayRead;
+    // The program's own page is on its way, and then shown.
+    bool ownPagePending = false;
+    bool showingOwnPage = false;
 
 protected:
     bool acceptNavigationRequest(const QUrl &url, NavigationType, bool isMainFrame) override
     {
-        return !isMainFrame || !allow || allow(url);
+        // Frames follow the rule of everything else a page reads.
+        if (!isMainFrame)
+            return mayRead && mayRead(url);
+        if (ownPagePending) {
+            ownPagePending = false;
+            return true;
+        }
+        if (allow && !allow(url))
+            return false;
+        showingOwnPage = false;
+        return true;
+    }
+};
+
+// Leaves out what a page may not read: pictures, style sheets, frames.
+class ReadGuard : public QWebEngineUrlRequestInterceptor
+{
+public:
+    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+    std::function<bool(const QUrl &)> mayRead;
+
+    void interceptRequest(QWebEngineUrlRequestInfo &info) override
+    {
+        if (info.resourceType() != QWebEngineUrlRequestInfo::ResourceTypeMainFrame
+            && !(mayRead && mayRead(info.requestUrl())))
+            info.block(true);
     }
 };
 
@@ -35,10 +66,19 @@ public:
         m_page = new Page(QWebEngineProfile::defaultProfile(), m_view);
         m_page->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
         m_page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+        // Without script the engine's own error page is blank: the program shows its own.
+        m_page->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
+        m_guard = new ReadGuard(m_page);
+        m_page->setUrlRequestInterceptor(m_guard);
         m_view->setPage(m_page);
         QObject::connect(m_view, &QWebEngineView::urlChanged, m_view, [this](const QUrl &url) {
-            if (m_events.urlChanged)
+            if (m_events.urlChanged && !m_page->showingOwnPage)
                 m_events.urlChanged(url);
+        });
+        QObject::connect(m_page, &QWebEnginePage::loadingChanged, m_view, [this](const QWebEngineLoadingInfo &info) {
+            if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus && !info.isErrorPage()
+                && !m_page->showingOwnPage && m_events.loadFailed)
+                m_events.loadFailed(info.url(), info.errorString());
         });
     }
     ~WebEngineBrowser() override { delete m_view.data(); }
@@ -48,18 +88,31 @@ public:
     {
         m_events = std::move(events);
         m_page->allow = m_events.allow;
+        m_page->mayRead = m_events.mayRead;
+        m_guard->mayRead = m_events.mayRead;
     }
-    void load(const QUrl &url) override { m_view->load(url); }
+    void load(const QUrl &url) override
+    {
+        m_page->showingOwnPage = false;
+        m_view->load(url);
+    }
     void back() override { m_view->back(); }
     void forward() override { m_view->forward(); }
     void reload() override { m_view->reload(); }
     void stop() override { m_view->stop(); }
+    void showHtml(const QString &html, const QUrl &base) override
+    {
+        m_page->ownPagePending = true;
+        m_page->showingOwnPage = true;
+        m_view->setHtml(html, base);
+    }
     QString title() const override { return m_view->title(); }
     void readText(std::function<void(const QString &)> done) override { m_page->toPlainText(done); }
 
 private:
     QPointer<QWebEngineView> m_view;
     Page *m_page = nullptr;
+    ReadGuard *m_guard = nullptr;
     Events m_events;
 };
 
