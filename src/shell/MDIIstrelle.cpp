@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QWidgetAction>
 
 namespace {
 
@@ -34,6 +35,31 @@ const bool g_mdiHostInstalled = [] {
     });
     return true;
 }();
+
+// A part of the toolbar that makes its widget for each place it shows in:
+// the toolbar, and the menu of the toolbar's overflow button when the
+// toolbar has no room for it.  A click in the menu closes the menu.
+class ToolbarPart : public QWidgetAction
+{
+public:
+    ToolbarPart(QObject *parent, std::function<QWidget *(QWidget *)> make)
+        : QWidgetAction(parent), m_make(std::move(make))
+    {
+    }
+
+protected:
+    QWidget *createWidget(QWidget *parent) override
+    {
+        QWidget *w = m_make(parent);
+        if (auto *menu = qobject_cast<QMenu *>(parent))
+            if (auto *link = qobject_cast<ClickLabel *>(w))
+                connect(link, &ClickLabel::clicked, menu, &QMenu::close);
+        return w;
+    }
+
+private:
+    std::function<QWidget *(QWidget *)> m_make;
+};
 
 QWidget *panel(QWidget *parent, const QColor &colour = QColor())
 {
@@ -59,30 +85,51 @@ MDIIstrelle::MDIIstrelle()
     TB = new QToolBar(c);
     TB->setFixedHeight(twips::px(540));
     TBButtons = browsertoolbar::addButtons(TB);
-    auto *ads = new QWidget(TB);
-    ads->setFixedSize(twips::px(11500), twips::px(540));
-    Label61 = new ClickLabel(brand::kForumText, ads);
-    twips::place(Label61, 0, 0, 6525, 465);
-    Label61->setFont(twips::verdana(8.25, false, true));
-    Label61->setAlignment(Qt::AlignCenter);
-    Label61->setWordWrap(true);
-    colours::paint(Label61, QColor(), Qt::blue);
-    Label61->setLink(true);
-    Label4 = new ClickLabel(QStringLiteral("Zeph Free Myrrowin"), ads);
-    Label4->setAutoFillBackground(true);
-    colours::paint(Label4, Qt::red);
-    Label4->setAlignment(Qt::AlignCenter);
-    twips::place(Label4, 6600, 60, 2200, 375);
-    Label4->setCursor(Qt::PointingHandCursor);
-    Label9 = new QLabel(QStringLiteral("Place you ad here permanently"), ads);
-    Label10 = new QLabel(QStringLiteral("write to ads@quorvale.example"), ads);
-    // The two advertising lines take the width their text needs.
-    for (QLabel *l : {Label9, Label10})
-        l->adjustSize();
-    twips::move(Label9, 8900, 0);
-    twips::move(Label10, 8900, 240);
-    ads->setFixedWidth(qMax(ads->width(), Label9->x() + qMax(Label9->width(), Label10->width()) + 8));
-    TB->addWidget(ads);
+    // The advertising block stands in three parts, so a narrower window
+    // drops them one at a time; the overflow button ("››") offers what is
+    // dropped, each part made anew in its menu.
+    const auto forumLine = [](QWidget *parent) {
+        auto *l = new ClickLabel(brand::kForumText, parent);
+        l->setFixedSize(twips::px(6525), twips::px(465));
+        l->setFont(twips::verdana(8.25, false, true));
+        l->setAlignment(Qt::AlignCenter);
+        l->setWordWrap(true);
+        colours::paint(l, QColor(), Qt::blue);
+        l->setLink(true);
+        connect(l, &ClickLabel::clicked, l, [] { GoToHomePage(); });
+        return l;
+    };
+    const auto productName = [](QWidget *parent) {
+        auto *l = new ClickLabel(QStringLiteral("Zeph Free Myrrowin"), parent);
+        l->setAutoFillBackground(true);
+        colours::paint(l, Qt::red);
+        l->setAlignment(Qt::AlignCenter);
+        l->setFixedSize(twips::px(2200), twips::px(375));
+        l->setCursor(Qt::PointingHandCursor);
+        connect(l, &ClickLabel::clicked, l, [] { GoToHomePage(); });
+        return l;
+    };
+    const auto adLines = [](QWidget *parent) {
+        auto *box = new QWidget(parent);
+        auto *first = new QLabel(QStringLiteral("Place you ad here permanently"), box);
+        auto *second = new QLabel(QStringLiteral("write to ads@quorvale.example"), box);
+        // The two lines take the width their text needs.
+        for (QLabel *l : {first, second})
+            l->adjustSize();
+        twips::move(first, 0, 0);
+        twips::move(second, 0, 240);
+        box->setFixedSize(qMax(first->width(), second->width()) + 8, twips::px(540));
+        return box;
+    };
+    TB->addAction(new ToolbarPart(TB, forumLine));
+    TB->addAction(new ToolbarPart(TB, productName));
+    TB->addAction(new ToolbarPart(TB, adLines));
+    const QList<QAction *> parts = TB->actions().mid(TB->actions().size() - 3);
+    Label61 = static_cast<ClickLabel *>(TB->widgetForAction(parts.at(0)));
+    Label4 = static_cast<ClickLabel *>(TB->widgetForAction(parts.at(1)));
+    const QList<QLabel *> lines = TB->widgetForAction(parts.at(2))->findChildren<QLabel *>();
+    Label9 = lines.at(0);
+    Label10 = lines.at(1);
     outer->addWidget(TB);
 
     // --- querent strip -------------------------------------------------------
@@ -144,8 +191,6 @@ MDIIstrelle::MDIIstrelle()
     connect(cmdExit, &QPushButton::clicked, mnuExit, &QAction::trigger);
     connect(lblCobrand, &ClickLabel::clicked, this, [] { GoToCoBrandPage(); });
     connect(lblFullBrand, &ClickLabel::clicked, this, [] { GoToFullBrandPage(); });
-    connect(Label4, &ClickLabel::clicked, this, [] { GoToHomePage(); });
-    connect(Label61, &ClickLabel::clicked, this, [] { GoToHomePage(); });
 
     connect(mnuUpdate, &QAction::triggered, picLeft, &SearchPanel::mnuUpdate_Click);
 

@@ -17,6 +17,9 @@
 #include "shell/frmMain.h"
 
 #include <QTest>
+#include <QMenu>
+#include <QTimer>
+#include <QWidgetAction>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -680,6 +683,97 @@ private slots:
             QVERIFY(button->isVisible());
         }
         QCOMPARE(captions, (QStringList{"Back", "Forward", "Stop", "Refresh", "Home", "Search"}));
+    }
+
+    // However narrow the window, what the toolbar has no room for is in the
+    // menu of its overflow button, and works from there; the advertising
+    // block gives way one part at a time.
+    void toolbarOffersWhatDoesNotFit_data()
+    {
+        QTest::addColumn<int>("width");   // pixels; 0: the smallest the window allows
+        QTest::newRow("wide") << 1920;
+        QTest::newRow("1200") << 1200;
+        QTest::newRow("design width") << 1008;
+        QTest::newRow("800") << 800;
+        QTest::newRow("smallest") << 0;
+    }
+    void toolbarOffersWhatDoesNotFit()
+    {
+        QFETCH(int, width);
+        Setup s;
+        MDIIstrelle &m = open(0);
+        m.showNormal();
+        m.layout()->activate();
+        m.resize(width ? width : m.minimumWidth(), 700);
+        QTRY_COMPARE(m.width(), width ? width : m.minimumWidth());
+        QCoreApplication::processEvents();
+        auto *more = m.TB->findChild<QToolButton *>("qt_toolbar_ext_button");
+        QVERIFY(more);
+        // What the toolbar shows, in order, then what it has no room for.
+        const QList<QAction *> items = m.TB->actions();
+        qsizetype shown = 0;
+        while (shown < items.size() && m.TB->widgetForAction(items.at(shown))->isVisible())
+            ++shown;
+        for (qsizetype i = shown; i < items.size(); ++i)
+            QVERIFY(!m.TB->widgetForAction(items.at(i))->isVisible());
+        for (qsizetype i = 0; i < shown; ++i) {
+            const QRect r = m.TB->widgetForAction(items.at(i))->geometry();
+            QVERIFY(r.right() < (more->isVisible() ? more->x() : m.TB->width()));
+        }
+        QCOMPARE(more->isVisible(), shown < items.size());
+        if (shown == items.size())
+            return;
+        // The user opens the overflow menu: it holds the rest, each live.
+        QVERIFY(more->isEnabled());
+        QList<QAction *> offered;
+        QStringList links;
+        QTimer::singleShot(0, this, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            offered = menu->actions();
+            const QList<ClickLabel *> labels = menu->findChildren<ClickLabel *>();
+            for (ClickLabel *l : labels)
+                if (l->isVisible())
+                    links << l->text();
+            // A link in the menu opens its page and closes the menu.
+            if (!labels.isEmpty())
+                emit labels.first()->clicked();
+            else
+                menu->close();
+        });
+        QTest::mouseClick(more, Qt::LeftButton);
+        QCOMPARE(offered, items.mid(shown));
+        // The advertising parts show in the menu as in the toolbar.
+        QStringList hiddenLinks;
+        for (ClickLabel *l : {m.Label61, m.Label4})
+            if (!l->isVisible())
+                hiddenLinks << l->text();
+        QCOMPARE(links, hiddenLinks);
+        QCOMPARE(s.fake.web->opened, links.isEmpty() ? QStringList() : QStringList{webpages::address("home-page")});
+        QVERIFY(!QApplication::activePopupWidget());
+    }
+
+    void advertisingGivesWayInParts()
+    {
+        Setup s;
+        MDIIstrelle &m = open(0);
+        m.showNormal();
+        m.layout()->activate();
+        const QList<QWidget *> parts = {m.Label61, m.Label4, m.Label9->parentWidget()};
+        QList<int> seen;
+        for (int width = 2400; width >= m.minimumWidth(); width -= 8) {
+            m.resize(width, 700);
+            QCoreApplication::processEvents();
+            int shown = 0;
+            for (QWidget *p : parts)
+                shown += p->isVisible();
+            if (!seen.isEmpty())
+                QVERIFY2(shown <= seen.last(), qPrintable(QString::number(width)));
+            if (!seen.contains(shown))
+                seen << shown;
+        }
+        QCOMPARE(seen, (QList<int>{3, 2, 1, 0}));
     }
 
     void toolbar_data()

@@ -207,6 +207,10 @@ private slots:
             QAbstractButton *b = buttonIn(w, button);
             QVERIFY2(b, qPrintable(button));
             QVERIFY2(b->focusPolicy() & Qt::TabFocus, "the button can be reached with Tab");
+            // Settled as for the keys below: a window laid out for its size
+            // (the toolbar shows what fits).
+            b->window()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(b->window()));
             before = outcome(fake, w);
             b->click();
             QCOMPARE(visibleWindows(), windowsAfter);
