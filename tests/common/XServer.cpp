@@ -31,7 +31,19 @@ xserver::Run xserver::runTestFunction(const QString &testFunction, QSize screen)
     manager.setProcessEnvironment(env);
     manager.start(openbox, {});
     manager.waitForStarted();
-    QTest::qWait(500);
+    // Ready when it has announced itself on the root window.
+    const QString xprop = QStandardPaths::findExecutable(QStringLiteral("xprop"));
+    const auto managing = [&] {
+        if (xprop.isEmpty())
+            return false;
+        QProcess ask;
+        ask.setProcessEnvironment(env);
+        ask.start(xprop, {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+        ask.waitForFinished();
+        return ask.readAll().contains("window id");
+    };
+    if (!QTest::qWaitFor(managing, 10000))
+        QTest::qWait(1000);
 
     QProcess child;
     child.setProcessEnvironment(env);

@@ -281,11 +281,11 @@ private slots:
         ResultWindow &w = tool == 0 ? static_cast<ResultWindow &>(form<frmIstrelleMain>())
                                     : static_cast<ResultWindow &>(form<frmKorvanthMain>());
         QTRY_VERIFY_WITH_TIMEOUT(pageText(w.WB).contains("terms to start with", Qt::CaseInsensitive), 30000);
-        // The window manager has had its say.
-        QTest::qWait(500);
         QVERIFY(m.isVisible());
         QVERIFY(m.windowState() & Qt::WindowMaximized);
-        QCOMPARE(m.frameGeometry().size(), m.screen()->availableGeometry().size());
+        // The window manager, which may be slow to answer, frames it over the whole screen.
+        QTRY_COMPARE_WITH_TIMEOUT(m.frameGeometry().size(), m.screen()->availableGeometry().size(), 15000);
+        QVERIFY(m.frameGeometry() != m.geometry());
         QCOMPARE(watch.shownIds.size(), 1);
         QVERIFY(watch.shownIds.first() != 0);
         QCOMPARE(watch.idChanges, 0);

@@ -195,15 +195,17 @@ private slots:
         MDIIstrelle &m = form<MDIIstrelle>();
         m.showNormal();
         QVERIFY(QTest::qWaitForWindowExposed(&m));
-        if (xserver::onXServer())
-            QTest::qWait(300);   // the window manager's frame
+        if (xserver::onXServer())   // the window manager's frame, which may be slow to come
+            QTRY_VERIFY_WITH_TIMEOUT(m.frameGeometry() != m.geometry(), 15000);
         const QSize frame = m.frameGeometry().size() - m.size();
         m.layout()->activate();
         QVERIFY(m.minimumSize().height() > 0);
         if (!outer.isValid())
             outer = m.minimumSize() + frame;
         m.resize(outer - frame);
-        QTRY_COMPARE(m.frameGeometry().size(), outer);
+        QTRY_COMPARE(m.size(), outer - frame);
+        if (xserver::onXServer())
+            QTest::qWait(300);   // the frame may still change
         QCoreApplication::processEvents();
         const auto inWindow = [&m](QWidget *w) { return QRect(w->mapTo(&m, QPoint(0, 0)), w->size()); };
         const QRect list = inWindow(m.picLeft->lstKeys);
@@ -233,8 +235,11 @@ private slots:
         QVERIFY(bottomBar.top() - page.bottom() <= 4);
         QCOMPARE(m.picLeft->txtKey->x(), 0);
         QCOMPARE(m.picLeft->lstKeys->width(), m.picLeft->width() - twips::px(50));
-        // The Exit button's right edge stays 300 twips inside the window's.
-        QCOMPARE(m.cmdExit->x() + m.cmdExit->width(), m.frameGeometry().width() - twips::px(300));
+        // The Exit button's right edge stays 300 twips inside the window's
+        // (give or take the side borders, which a window manager may set
+        // after the window has been laid out).
+        const int exitRight = m.cmdExit->x() + m.cmdExit->width();;
+        QVERIFY(qAbs(exitRight - (m.frameGeometry().width() - twips::px(300))) <= m.frameGeometry().width() - m.width());
     }
 
     // The same sizes where a window manager frames the window: the title
