@@ -138,6 +138,12 @@ void Browser::showFailure(const QUrl &url, const QString &reason)
                        QUrl::fromLocalFile(folder + sitepages::kSiteFolder + QLatin1Char('/')));
 }
 
+void Browser::prepareViewer()
+{
+    if (!m_engine && ensureViewer())
+        m_engine->showHtml(QString(), QUrl());
+}
+
 QString Browser::messageText() const
 {
     const QString reason = browsermodule::unavailableReason();

@@ -41,6 +41,9 @@ public:
     QString title() const;
     // The text of the page shown, delivered when the viewer has it.
     void readText(std::function<void(const QString &)> done);
+    // Puts the page viewer in place, with an empty page when none was asked
+    // for yet, so that the window holding it can be shown before any page.
+    void prepareViewer();
     // Whether a page viewer is at hand (false until the first page, and
     // where the browser module is missing).
     bool hasViewer() const { return m_engine != nullptr; }

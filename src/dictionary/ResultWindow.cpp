@@ -41,6 +41,9 @@ void ResultWindow::Form_Load()
     // A web page asked for offline waits in the lookup for the next load.
     if (WB->Navigate(m_lookup) != Browser::Request::NeedsConnection)
         m_lookup.clear();
+    // Also when the lookup opened nothing (a search pattern, a web page
+    // while offline), so that a later page needs no new window.
+    WB->prepareViewer();
 
     // A child window shows in the main window as soon as it is loaded.
     Show();

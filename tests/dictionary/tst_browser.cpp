@@ -257,12 +257,16 @@ private slots:
     void dictionaryOpensMaximisedInOneNativeWindow_data()
     {
         QTest::addColumn<int>("tool");
-        QTest::newRow("psychic terms") << 0;
-        QTest::newRow("tarot terms") << 2;
+        QTest::addColumn<QString>("lookup");   // what the psychic terms' window opens first
+        QTest::newRow("psychic terms") << 0 << "";
+        QTest::newRow("tarot terms") << 2 << "";
+        // The last search's pattern, left from an earlier opening: no page.
+        QTest::newRow("psychic terms after a search") << 0 << "aur";
     }
     void dictionaryOpensMaximisedInOneNativeWindow()
     {
         QFETCH(int, tool);
+        QFETCH(QString, lookup);
         if (!QFile::exists(builtModule()))
             QSKIP("Qt WebEngine is not installed here, so the browser module was not built");
         if (!xserver::onXServer()) {
@@ -276,11 +280,20 @@ private slots:
         FakePlatform fake;
         browsermodule::install({});
         NativeWindowWatch watch;
+        gIstrelleLookup = lookup;
         form<frmMain>().cmdSelectOption[tool]->click();
         MDIIstrelle &m = form<MDIIstrelle>();
         ResultWindow &w = tool == 0 ? static_cast<ResultWindow &>(form<frmIstrelleMain>())
                                     : static_cast<ResultWindow &>(form<frmKorvanthMain>());
-        QTRY_VERIFY_WITH_TIMEOUT(pageText(w.WB).contains("terms to start with", Qt::CaseInsensitive), 30000);
+        if (lookup.isEmpty()) {
+            QTRY_VERIFY_WITH_TIMEOUT(pageText(w.WB).contains("terms to start with", Qt::CaseInsensitive), 30000);
+        } else {
+            // The first page comes later, from the search panel.
+            QTest::qWait(300);
+            m.picLeft->txtKey->setText("Aura");
+            m.picLeft->cmdDisplay->click();
+            QTRY_COMPARE_WITH_TIMEOUT(w.WB->title(), QString("Aura - Zeph Istrelle"), 30000);
+        }
         QVERIFY(m.isVisible());
         QVERIFY(m.windowState() & Qt::WindowMaximized);
         // The window manager, which may be slow to answer, frames it over the whole screen.
