@@ -12,7 +12,7 @@ xserver::Run xserver::runTestFunction(const QString &testFunction, QSize screen)
     Run run;
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
-    if (xvfb.isEmpty() || openbox.isEmpty())
+    if (xvfb.isEmpty())
         return run;
     run.ran = true;
     QProcess server;
@@ -29,8 +29,12 @@ xserver::Run xserver::runTestFunction(const QString &testFunction, QSize screen)
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     QProcess manager;
     manager.setProcessEnvironment(env);
-    manager.start(openbox, {});
-    manager.waitForStarted();
+    if (!openbox.isEmpty()) {
+        manager.start(openbox, {});
+        run.managed = manager.waitForStarted();
+    }
+    if (run.managed)
+        env.insert(QStringLiteral("ORVELLE_TEST_WINDOW_MANAGER"), QStringLiteral("openbox"));
     // Ready when it has announced itself on the root window.
     const QString xprop = QStandardPaths::findExecutable(QStringLiteral("xprop"));
     const auto managing = [&] {
@@ -42,7 +46,7 @@ xserver::Run xserver::runTestFunction(const QString &testFunction, QSize screen)
         ask.waitForFinished();
         return ask.readAll().contains("window id");
     };
-    if (!QTest::qWaitFor(managing, 10000))
+    if (run.managed && !QTest::qWaitFor(managing, 10000))
         QTest::qWait(1000);
 
     QProcess child;
@@ -59,8 +63,10 @@ xserver::Run xserver::runTestFunction(const QString &testFunction, QSize screen)
     run.verdicts = lines.join(QLatin1Char('\n'));
     if (!finished)
         child.kill();
-    manager.terminate();
-    manager.waitForFinished();
+    if (run.managed) {
+        manager.terminate();
+        manager.waitForFinished();
+    }
     server.terminate();
     server.waitForFinished();
     run.passed = finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0
@@ -74,4 +80,9 @@ xserver::Run xserver::runTestFunction(const QString &testFunction, QSize screen)
 bool xserver::onXServer()
 {
     return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+bool xserver::managed()
+{
+    return onXServer() && qEnvironmentVariable("ORVELLE_TEST_WINDOW_MANAGER") == QLatin1String("openbox");
 }

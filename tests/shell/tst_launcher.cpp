@@ -195,7 +195,7 @@ private slots:
         MDIIstrelle &m = form<MDIIstrelle>();
         m.showNormal();
         QVERIFY(QTest::qWaitForWindowExposed(&m));
-        if (xserver::onXServer())   // the window manager's frame, which may be slow to come
+        if (xserver::managed())   // the window manager's frame, which may be slow to come
             QTRY_VERIFY_WITH_TIMEOUT(m.frameGeometry() != m.geometry(), 15000);
         const QSize frame = m.frameGeometry().size() - m.size();
         m.layout()->activate();
@@ -204,7 +204,7 @@ private slots:
             outer = m.minimumSize() + frame;
         m.resize(outer - frame);
         QTRY_COMPARE(m.size(), outer - frame);
-        if (xserver::onXServer())
+        if (xserver::managed())
             QTest::qWait(300);   // the frame may still change
         QCoreApplication::processEvents();
         const auto inWindow = [&m](QWidget *w) { return QRect(w->mapTo(&m, QPoint(0, 0)), w->size()); };
@@ -247,7 +247,7 @@ private slots:
     void mainWindowKeepsDisplayInViewInAFramedWindow()
     {
         const xserver::Run run = xserver::runTestFunction("mainWindowKeepsDisplayInView", QSize(3840, 2200));
-        if (!run.ran)
+        if (!run.ran || !run.managed)
             QSKIP("Xvfb and openbox are needed to frame the window on a real X server");
         QVERIFY2(run.passed, qPrintable(run.verdicts));
     }
