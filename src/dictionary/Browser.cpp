@@ -113,8 +113,10 @@ bool Browser::ensureViewer()
     };
     events.mayRead = [](const QUrl &url) { return mayRead(url); };
     events.urlChanged = [this](const QUrl &url) {
-        if (!url.isEmpty())
+        if (!url.isEmpty()) {
             m_location = url;
+            m_failed.clear();
+        }
     };
     events.loadFailed = [this](const QUrl &url, const QString &reason) { showFailure(url, reason); };
     m_engine->setEvents(std::move(events));
@@ -134,6 +136,7 @@ void Browser::showFailure(const QUrl &url, const QString &reason)
         if (style.isEmpty() && file.open(QIODevice::ReadOnly))
             style = failedpage::styleOf(QString::fromUtf8(file.readAll()));
     }
+    m_failed = url;
     m_engine->showHtml(failedpage::html({url, reason}, home, style),
                        QUrl::fromLocalFile(folder + sitepages::kSiteFolder + QLatin1Char('/')));
 }
@@ -177,7 +180,10 @@ void Browser::GoForward()
 
 void Browser::Refresh()
 {
-    if (m_engine)
+    // On the page about a failed load, Refresh tries the failed page again.
+    if (m_engine && !m_failed.isEmpty())
+        m_engine->load(m_failed);
+    else if (m_engine)
         m_engine->reload();
 }
 

@@ -75,4 +75,6 @@ private:
     std::unique_ptr<BrowserEngine> m_engine;
     QLabel *m_message = nullptr;
     QUrl m_location;
+    // The page that failed to load, while the browser shows what failed.
+    QUrl m_failed;
 };

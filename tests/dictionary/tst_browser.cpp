@@ -191,6 +191,13 @@ private slots:
         QVERIFY(text.contains("Go to the dictionary's home page"));
         QCOMPARE(w.WB->title(), QString("This page cannot be shown"));
         QCOMPARE(w.WB->LocationURL(), QUrl::fromLocalFile(missing).toString());
+        // Refresh tries the page again: put back, it shows.
+        QVERIFY(QFile::copy(FakePlatform::builtProgramFolder() + "/dictionary/psychic/aura.html", missing));
+        browsertoolbar::TB_ButtonClick(form<MDIIstrelle>().TBButtons.at(3));   // "Refresh"
+        QTRY_COMPARE_WITH_TIMEOUT(w.WB->title(), QString("Aura - Zeph Istrelle"), 30000);
+        QVERIFY(QFile::remove(missing));
+        panel->cmdDisplay->click();
+        QTRY_VERIFY_WITH_TIMEOUT(pageText(w.WB).contains("This page cannot be shown"), 30000);
         // The offered link leads to the dictionary's home page.
         QWidget *view = w.WB->focusWidget() ? w.WB->focusWidget() : w.WB->findChildren<QWidget *>().last();
         view->setFocus();
