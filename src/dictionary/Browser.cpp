@@ -128,7 +128,10 @@ bool Browser::ensureViewer()
 void Browser::showFailure(const QUrl &url, const QString &reason)
 {
     const QString folder = platform::app().programFolder() + QLatin1Char('/');
-    const QUrl home = resolve(sitepages::currentHomePage());
+    // The dictionary's home page, or the site's when that is the page that failed.
+    failedpage::Link home{resolve(sitepages::currentHomePage()), QStringLiteral("Go to the dictionary's home page")};
+    if (home.url == url)
+        home = {resolve(sitepages::kSiteHome), QStringLiteral("Go to the home page of the dictionaries")};
     // The site's look, from its home page when that can be read.
     QString style;
     for (const QString &page : {sitepages::kSiteHome, sitepages::currentHomePage()}) {

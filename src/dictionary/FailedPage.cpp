@@ -19,15 +19,16 @@ QString failedpage::explanation(const Failure &failure)
         .arg(failure.url.toDisplayString(), reason);
 }
 
-QString failedpage::html(const Failure &failure, const QUrl &home, const QString &siteStyle)
+QString failedpage::html(const Failure &failure, const Link &home, const QString &siteStyle)
 {
     const QString style = siteStyle.isEmpty() ? QString::fromLatin1(kPlainStyle) : siteStyle;
     return QStringLiteral("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
                           "<title>This page cannot be shown</title>\n<style>\n%1</style>\n</head>\n<body>\n"
                           "<header>Zeph Orvelle</header>\n<main>\n<h1>This page cannot be shown</h1>\n"
-                          "<p>%2</p>\n<p><a href=\"%3\">Go to the dictionary's home page</a></p>\n"
+                          "<p>%2</p>\n<p><a href=\"%3\">%4</a></p>\n"
                           "</main>\n</body>\n</html>\n")
-        .arg(style, explanation(failure).toHtmlEscaped(), home.toString(QUrl::FullyEncoded).toHtmlEscaped());
+        .arg(style, explanation(failure).toHtmlEscaped(), home.url.toString(QUrl::FullyEncoded).toHtmlEscaped(),
+             home.caption.toHtmlEscaped());
 }
 
 QString failedpage::styleOf(const QString &pageHtml)

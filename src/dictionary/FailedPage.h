@@ -1,7 +1,7 @@
 #pragma once
 // The page the result window's browser shows in place of one that could not
 // be opened: in the site's look, it names the address and what went wrong and
-// offers the dictionary's home page.
+// offers a home page to go on from.
 
 #include <QString>
 #include <QUrl>
@@ -18,9 +18,15 @@ struct Failure {
 // The sentence that names what failed.
 QString explanation(const Failure &failure);
 
+// A link the page offers.
+struct Link {
+    QUrl url;
+    QString caption;
+};
+
 // The whole page; home is the page offered instead, siteStyle the style
 // sheet of the site's pages ("" for the page's own plain look).
-QString html(const Failure &failure, const QUrl &home, const QString &siteStyle);
+QString html(const Failure &failure, const Link &home, const QString &siteStyle);
 
 // The style sheet of a page of the site, "" when it has none.
 QString styleOf(const QString &pageHtml);

@@ -603,27 +603,40 @@ private slots:
     {
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("sentence");   // @ stands for the program folder
+        QTest::addColumn<QString>("offered");    // the home page offered, by its title
         QTest::newRow("page file missing") << "pages/gone.html"
-                                           << "The page file @/pages/gone.html is missing from the program folder.";
+                                           << "The page file @/pages/gone.html is missing from the program folder."
+                                           << "psychic home";
         QTest::newRow("site does not answer")
             << "https://www.example.org/aura"
-            << "The page https://www.example.org/aura could not be opened: the site did not answer.";
+            << "The page https://www.example.org/aura could not be opened: the site did not answer."
+            << "psychic home";
+        // The dictionary's own home page is the one missing: the site's is offered.
+        QTest::newRow("home page missing")
+            << "-dictionary/psychic/index.html"
+            << "The page file @/dictionary/psychic/index.html is missing from the program folder." << "site home";
     }
     void failedPageSaysWhatFailed()
     {
         QFETCH(QString, address);
         QFETCH(QString, sentence);
+        QFETCH(QString, offered);
         Setup s;
         open(0);
         frmIstrelleMain &w = form<frmIstrelleMain>();
         w.WB->Navigate("pages/aura.html");
+        if (address.startsWith('-')) {
+            address.remove(0, 1);
+            QVERIFY(QFile::remove(s.fake.temp.path() + '/' + address));
+        }
         QCOMPARE(w.WB->Navigate(address), Browser::Request::Opened);
         auto *view = w.WB->findChild<QTextBrowser *>();
         QVERIFY(view);
         const QString text = view->toPlainText();
         QVERIFY2(text.contains("This page cannot be shown"), qPrintable(text));
         QVERIFY2(text.contains(sentence.replace('@', s.fake.temp.path())), qPrintable(text));
-        QVERIFY(text.contains("Go to the dictionary's home page"));
+        QVERIFY(text.contains(offered == "site home" ? "Go to the home page of the dictionaries"
+                                                     : "Go to the dictionary's home page"));
         // The address stays the one asked for; Back leads to the page before.
         QCOMPARE(w.WB->LocationURL(), address.startsWith("http") ? address : s.file(address));
         // The link offered opens the home page of the dictionary that is open.
@@ -632,9 +645,9 @@ private slots:
             for (auto f = b.begin(); !f.atEnd(); ++f)
                 if (f.fragment().charFormat().isAnchor())
                     link = f.fragment().charFormat().anchorHref();
-        QCOMPARE(QUrl(link).toString(), s.home("psychic"));
+        QCOMPARE(QUrl(link).toString(), offered == "site home" ? s.file("dictionary/index.html") : s.home("psychic"));
         emit view->anchorClicked(QUrl(link));
-        QCOMPARE(w.WB->title(), QString("psychic home"));
+        QCOMPARE(w.WB->title(), offered);
         w.WB->GoBack();
         w.WB->GoBack();
         QCOMPARE(w.WB->title(), QString("aura"));
