@@ -5,6 +5,7 @@
 #include <QPixmapCache>
 #include <QRunnable>
 #include <QSemaphore>
+#include <QThread>
 #include <QThreadPool>
 
 namespace {
@@ -89,6 +90,14 @@ QPixmap FaceImages::take(int i)
         QPixmapCache::insert(cacheKey(m_files.at(i)), face);
     m_cached[i] = face;
     return face;
+}
+
+void FaceImages::startThreads()
+{
+    QThreadPool *pool = QThreadPool::globalInstance();
+    // Each holds its thread a moment, so every one gets a thread of its own.
+    for (int i = 0; i < pool->maxThreadCount(); ++i)
+        pool->start([] { QThread::msleep(2); });
 }
 
 QPixmap FaceImages::loadOne(const QString &file)

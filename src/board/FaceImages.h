@@ -29,6 +29,10 @@ public:
     // One face read here and now, through the same picture cache.
     static QPixmap loadOne(const QString &file);
 
+    // Starts the pool's threads ahead of a spread (starting them is a good
+    // part of a first spread's time); returns at once.
+    static void startThreads();
+
 private:
     class Decode;
     QStringList m_files;

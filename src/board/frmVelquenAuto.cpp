@@ -87,9 +87,6 @@ frmVelquenAuto::frmVelquenAuto()
     c->setMinimumWidth(twips::px(BoardLayoutTable::kBoardWidth));
 
     const QPixmap back = cardBack();
-    QFont numberFont(QStringLiteral("Arial Black"));
-    numberFont.setPointSizeF(14.25);
-    numberFont.setWeight(QFont::Black);
     for (int i = 0; i < BoardLayoutTable::kBoxCount; ++i) {
         auto *box = new QLabel(c);
         box->setObjectName(QStringLiteral("p%1").arg(i));
@@ -103,7 +100,7 @@ frmVelquenAuto::frmVelquenAuto()
 
         auto *number = new QLabel(QString::number(i + 1), box);
         number->setObjectName(QStringLiteral("lbl%1").arg(i));
-        number->setFont(numberFont);
+        number->setFont(numberFont());
         QPalette np = number->palette();
         np.setColor(QPalette::Active, QPalette::WindowText, Qt::magenta);
         np.setColor(QPalette::Inactive, QPalette::WindowText, Qt::magenta);
@@ -116,6 +113,14 @@ frmVelquenAuto::frmVelquenAuto()
     }
 
     installMenus();
+}
+
+QFont frmVelquenAuto::numberFont()
+{
+    QFont font(QStringLiteral("Arial Black"));
+    font.setPointSizeF(14.25);
+    font.setWeight(QFont::Black);
+    return font;
 }
 
 QPixmap frmVelquenAuto::cardBack()

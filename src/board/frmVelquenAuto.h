@@ -61,6 +61,8 @@ public:
 
     // The picture a box shows when it holds no card face (the card's back).
     static QPixmap cardBack();
+    // The font of the position numbers.
+    static QFont numberFont();
 
     // Puts a card's face into box i: upright, upside down or crossed; a face
     // that cannot be read shows the card's back, never another card.

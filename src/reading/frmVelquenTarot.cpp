@@ -1,5 +1,6 @@
 #include "reading/frmVelquenTarot.h"
 #include "shell/HelpMenu.h"
+#include "board/ReadyForReading.h"
 #include "board/frmVelquenAuto.h"
 #include "manual/frmVelquenTarotManual.h"
 #include "platform/Platform.h"
@@ -26,6 +27,18 @@ QPushButton *button(const QString &caption, QWidget *parent, double l, double t)
     b->setFont(twips::verdana(8.25));
     colours::paint(b, QColor(255, 224, 192), Qt::black);
     return b;
+}
+
+// Draws a widget that has just been shown, on the screen before the handler
+// goes on: what its showing left pending for it and its children (without
+// that a repaint draws the frame and leaves its texts out) is handled first.
+// Nothing else of the window is drawn again.
+void drawNow(QWidget &shown)
+{
+    for (QWidget *child : shown.findChildren<QWidget *>())
+        QCoreApplication::sendPostedEvents(child);
+    QCoreApplication::sendPostedEvents(&shown);
+    shown.repaint();
 }
 
 // Sets a flag for the life of a handler.
@@ -152,6 +165,7 @@ frmVelquenTarot::frmVelquenTarot()
 
     setClientSizeTw(8880, 6195);
     centreOnScreen();
+    PrepareReadingWhileShown(*this, *picMessage);
 }
 
 void frmVelquenTarot::Form_Load()
@@ -255,7 +269,7 @@ void frmVelquenTarot::cmdAuto_Click()
     captureChoice();
     picMessage->show();
     picMessage->raise();
-    repaint();
+    drawNow(*picMessage);
     if (!chkRev->isChecked())
         platform::pauses().pause(3000);
     handChoiceOn(kFalse);
