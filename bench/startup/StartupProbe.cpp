@@ -19,7 +19,7 @@
 // ORVELLE_PROBE_THINK_MS (default 1000) of thought and the AutoCast click.
 // It times that click to the board and the reading text painted, writes the
 // reading as shown (window size, boxes, text) as JSON to ORVELLE_PROBE_DUMP
-// and ends the process.
+// and ends the process (after ORVELLE_PROBE_HOLD_MS, to look at it).
 
 #include "SteadyClock.h"
 
@@ -268,7 +268,9 @@ private:
         if (out.open(QIODevice::WriteOnly))
             out.write(QJsonDocument(dump).toJson(QJsonDocument::Compact));
         out.close();
-        finish(QStringLiteral("reading-ms=%1").arg((shownNs - m_clickNs) / 1e6, 0, 'f', 2).toLatin1());
+        const QByteArray line = QStringLiteral("reading-ms=%1").arg((shownNs - m_clickNs) / 1e6, 0, 'f', 2).toLatin1();
+        // A while to look at the reading (a screenshot), when asked for.
+        QTimer::singleShot(qEnvironmentVariableIntValue("ORVELLE_PROBE_HOLD_MS"), this, [line] { finish(line); });
     }
 
     const qint64 m_qtUpNs;
