@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
@@ -172,26 +173,32 @@ MergeResult mergeDictionary(const QString &sourcePath, const QString &targetPath
                                    ? QStringLiteral("typeof(Names) = 'text' and Names = 'astro' collate binary")
                                    : QStringLiteral("1");
 
+        // Rows the statement below must not take: those left out, and a
+        // link the update brings twice after its first time.
+        if (!q.exec(QStringLiteral("Create temp table skipped (r integer primary key)")))
+            return outcome(MergeOutcome::DictionaryUnavailable);
+        QSqlQuery skip(db);
+        if (!skip.prepare(QStringLiteral("Insert into temp.skipped values (?)")))
+            return outcome(MergeOutcome::DictionaryUnavailable);
+
         if (!db.transaction())
             return outcome(MergeOutcome::DictionaryUnavailable);
         const auto fail = [&](MergeOutcome how) {
             db.rollback();
             return outcome(how);
         };
-        QSqlQuery add(db);
-        if (!q.exec(linkIndexStatement(table))
-            || !add.prepare(QStringLiteral("Insert into main.%1 (Names, Key, Link) select '%2', ?, ? "
-                                           "where not exists (select 1 from main.%1 where Link = ?)")
-                                .arg(table, kMarker)))
+        if (!q.exec(linkIndexStatement(table)))
             return fail(MergeOutcome::DictionaryUnavailable);
 
-        // Row by row, values too long for a term or a link read as NULL.
+        // Every row is checked here, one at a time, values too long for a
+        // term or a link reading as NULL; SQLite then adds the rows kept in
+        // one statement, looking each link up in the dictionary's index.
         QSqlQuery rows(db);
         rows.setForwardOnly(true);
-        if (!rows.exec(QStringLiteral("Select %1, "
+        if (!rows.exec(QStringLiteral("Select rowid, %1, "
                                       "case when typeof(Key) = 'text' and length(Key) <= %2 then Key end, "
                                       "case when typeof(Link) = 'text' and length(Link) <= %3 then Link end "
-                                      "from upd.%4 limit %5")
+                                      "from upd.%4 order by rowid limit %5")
                            .arg(marked)
                            .arg(kMaxMergedKeyLength)
                            .arg(kMaxLinkLength)
@@ -199,29 +206,42 @@ MergeResult mergeDictionary(const QString &sourcePath, const QString &targetPath
                            .arg(kMaxUpdateRows)))
             return fail(unreadable(rows.lastError()));
         int read = 0;
+        qint64 lastRow = 0;
+        QSet<QString> links;
         while (rows.next()) {
             ++read;
-            if (rows.value(0).toInt() != 1)
+            lastRow = rows.value(0).toLongLong();
+            if (rows.value(1).toInt() != 1)
                 return fail(MergeOutcome::WrongFile);
-            const QString key = rows.value(1).toString();
-            const QString link = rows.value(2).toString();
-            if (!mergeableTerm(key) || !pages.contains(link)) {
+            const QString link = rows.value(3).toString();
+            const bool kept = mergeableTerm(rows.value(2).toString()) && pages.contains(link);
+            if (!kept)
                 ++result.leftOut;
+            if (!kept || links.contains(link)) {
+                skip.addBindValue(lastRow);
+                if (!skip.exec())
+                    return fail(MergeOutcome::WriteFailed);
                 continue;
             }
-            add.addBindValue(key);
-            add.addBindValue(link);
-            add.addBindValue(link);
-            if (!add.exec())
-                return fail(MergeOutcome::WriteFailed);
+            links.insert(link);
         }
         if (rows.lastError().isValid())
             return fail(unreadable(rows.lastError()));
+        rows.finish();
         if (read == 0)
             return fail(MergeOutcome::NothingToUpdate);
         if (read == kMaxUpdateRows)
             result.leftOut += firstValue(q, QStringLiteral("Select count(*) from upd.%1").arg(table)).toInt() - read;
-        rows.finish();
+
+        QSqlQuery add(db);
+        if (!add.prepare(QStringLiteral("Insert into main.%1 (Names, Key, Link) select '%2', Key, Link from upd.%1 as u "
+                                        "where u.rowid <= ? and u.rowid not in (select r from temp.skipped) "
+                                        "and not exists (select 1 from main.%1 where Link = u.Link) order by u.rowid")
+                             .arg(table, kMarker)))
+            return fail(MergeOutcome::DictionaryUnavailable);
+        add.addBindValue(lastRow);
+        if (!add.exec())
+            return fail(MergeOutcome::WriteFailed);
         add.finish();
         if (!db.commit())
             return fail(MergeOutcome::WriteFailed);

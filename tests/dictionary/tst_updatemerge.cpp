@@ -56,6 +56,12 @@ private slots:
             << 2
             << QList<FixtureRow>{{"Cups", "dictionary/tarot/cups.html", "astro"}, {"Cups 2", "dictionary/tarot/cups.html", "astro"}}
             << dictColumns << QStringList{} << dictionary::kUpdated << QStringList{"Cups|dictionary/tarot/cups.html|astro"};
+        QTest::newRow("a link left out once is taken from its next row")
+            << 0
+            << QList<FixtureRow>{{"Omen\x07", psychic + "omen.html", "astro"}, {"Omen", psychic + "omen.html", "astro"},
+                                 {"Omen Again", psychic + "omen.html", "astro"}}
+            << dictColumns << QStringList{} << dictionary::kUpdated + '\r' + dictionary::leftOutNote(1)
+            << QStringList{"Omen|" + psychic + "omen.html|astro"};
         QTest::newRow("nothing new still completes")
             << 0 << QList<FixtureRow>{{"Aura", psychic + "aura.html", "astro"}} << dictColumns << QStringList{}
             << dictionary::kUpdated << QStringList{};
@@ -160,7 +166,11 @@ private slots:
             m.picLeft->cmdDisplay->click();
             QCOMPARE(form<frmIstrelleMain>().WB->LocationURL(),
                      QUrl::fromLocalFile(folder + '/' + added.first().section('|', 1, 1)).toString());
-            QCOMPARE(form<frmIstrelleMain>().WB->title(), added.first().section('|', 0, 0));
+            // The page bears the name of the first row that brought its link.
+            const QString link = added.first().section('|', 1, 1);
+            const auto namer = std::find_if(update.cbegin(), update.cend(),
+                                            [&](const FixtureRow &r) { return r.link == link; });
+            QCOMPARE(form<frmIstrelleMain>().WB->title(), namer->key);
         }
     }
 
