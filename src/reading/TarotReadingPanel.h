@@ -45,7 +45,6 @@ public:
     // It outlives the reset of the reading state that a new visit to the
     // set-up form makes before any other reading replaces it.
     void setShownReading(const std::optional<SavedReading> &reading) { m_shownReading = reading; }
-    const std::optional<SavedReading> &shownReading() const { return m_shownReading; }
 
     // Querent strip.
     QWidget *picTopTarotReading;
