@@ -264,7 +264,8 @@ void frmVelquenAuto::showOnBoard()
             QMdiArea *area = sub->mdiArea();
             connect(area, &QMdiArea::subWindowActivated, this,
                     [this, sub](QMdiSubWindow *active) { showMenusInMainWindow(active == sub); });
-            area->viewport()->installEventFilter(this);
+            // The middle area changed its size: the board follows its height.
+            connect(&form<MDIIstrelle>(), &MDIIstrelle::childAreaChanged, this, [this] { fitToSpread(); });
         }
     }
     fitToSpread();
@@ -289,17 +290,6 @@ void frmVelquenAuto::fitToSpread()
     const QSize area = sub->mdiArea()->viewport()->size();
     const int width = client()->minimumWidth() + m_scroll->verticalScrollBar()->sizeHint().width();
     sub->resize(qMin(width, area.width()), area.height());
-}
-
-bool frmVelquenAuto::eventFilter(QObject *watched, QEvent *event)
-{
-    // The middle area changed its size: the board follows its height.
-    if (event->type() == QEvent::Resize) {
-        auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget());
-        if (sub && sub->mdiArea() && watched == sub->mdiArea()->viewport())
-            fitToSpread();
-    }
-    return Form::eventFilter(watched, event);
 }
 
 void frmVelquenAuto::Clear_PicBox()

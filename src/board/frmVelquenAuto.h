@@ -102,7 +102,6 @@ public:
 protected:
     void Form_Load() override;
     void Form_Unload(bool &cancel) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // What a start of a reading does: empty the reading panel, write the
