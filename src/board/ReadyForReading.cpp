@@ -36,30 +36,39 @@ public:
     PrepareAfterPaint(QWidget &form, QWidget &notice) : QObject(&form), m_notice(&notice)
     {
         form.installEventFilter(this);
+        m_threads.setObjectName(QStringLiteral("threadsRefresh"));
         m_threads.setInterval(kThreadsRefreshMs);
         connect(&m_threads, &QTimer::timeout, this, [] { FaceImages::startThreads(); });
     }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
+    bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && !m_threads.isActive()) {
-            watched->removeEventFilter(this);
+        if (event->type() == QEvent::Hide) {
+            // Back to the querent's details: nothing to keep up meanwhile.
+            m_threads.stop();
+        } else if (event->type() == QEvent::Paint && !m_threads.isActive()) {
             m_threads.start();
-            // Once this paint has reached the screen.
-            QTimer::singleShot(0, this, [this] {
-                if (m_notice)
-                    for (QWidget *w : m_notice->findChildren<QWidget *>())
-                        prepareFont(w->font());
-                PrepareReading();
-            });
+            if (m_prepared) {
+                FaceImages::startThreads();   // shown again: they may have ended
+            } else {
+                m_prepared = true;
+                // Once this paint has reached the screen.
+                QTimer::singleShot(0, this, [this] {
+                    if (m_notice)
+                        for (QWidget *w : m_notice->findChildren<QWidget *>())
+                            prepareFont(w->font());
+                    PrepareReading();
+                });
+            }
         }
         return false;
     }
 
 private:
     QPointer<QWidget> m_notice;
-    QTimer m_threads;
+    QTimer m_threads{this};
+    bool m_prepared = false;
 };
 
 } // namespace

@@ -15,7 +15,7 @@ class QWidget;
 
 // Prepares once `setUpForm` has first painted, so its own showing is not
 // delayed, with the fonts of `notice` (the form's hidden waiting notice),
-// and keeps the decoding threads up while the form stays loaded.
+// and keeps the decoding threads up while the form is on screen.
 void PrepareReadingWhileShown(QWidget &setUpForm, QWidget &notice);
 
 // The preparation itself, the notice aside; the threads are started again

@@ -14,6 +14,7 @@
 
 #include <QSet>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -114,6 +115,26 @@ private slots:
         QCOMPARE(gAutoRequested, kFalse);
         QVERIFY(!IsArrayDimensioned(gDealtCards));
         QCOMPARE(main.reading->text().toPlainText(), QString("RichTextBox1"));
+    }
+
+    // The decoding threads are kept up only while the set-up form is on
+    // screen: going back to the querent's details (which leaves the form
+    // loaded, hidden) stops that, and coming forward again starts it anew.
+    void threadsAreKeptUpOnlyWhileTheSetUpFormShows()
+    {
+        FakePlatform fake;
+        frmVelquenTarot &setUp = shownSetUpForm();
+        auto *refresh = setUp.findChild<QTimer *>(QStringLiteral("threadsRefresh"));
+        QVERIFY(refresh);
+        QTRY_VERIFY(refresh->isActive());
+        setUp.cmdBack->click();
+        QVERIFY(isLoaded<frmVelquenTarot>());
+        QVERIFY(!setUp.isVisible());
+        QVERIFY(!refresh->isActive());
+        form<frmVelquenTarotFront>().cmdNext->click();
+        QCOMPARE(&form<frmVelquenTarot>(), &setUp);
+        QVERIFY(QTest::qWaitForWindowExposed(&setUp));
+        QTRY_VERIFY(refresh->isActive());
     }
 
     // Without the main window loaded (no tarot road taken), preparing does
