@@ -360,8 +360,7 @@ void frmVelquenAuto::showReading(int spread, const QList<bool> &reversed, WholeR
     const int count = int(reversed.size());
     // The faces decode side by side while the reading text is written.
     FaceImages faces(dealtFaceFiles(count));
-    WriteWholeReading(readingPanel(), gSpreadName, gDealtCards, gReversedCards, caret);
-    setShownReading(readingfile::currentReading());
+    writeWholeText(caret);
     for (int i = 0; i < count; ++i) {
         placeBox(spread, i);
         showFacePicture(i, faces.take(i), reversed.at(i), IsCrossingCard(spread, i));
@@ -422,8 +421,12 @@ void frmVelquenAuto::finishText()
 {
     // The header written at the start stays in view during the deal; the
     // finished text is written whole, header and all, in one edit.
-    WriteWholeReading(readingPanel(), gSpreadName, gDealtCards, gReversedCards,
-                      WholeReadingCaret::AtStart);
+    writeWholeText(WholeReadingCaret::AtStart);
+}
+
+void frmVelquenAuto::writeWholeText(WholeReadingCaret caret)
+{
+    WriteWholeReading(readingPanel(), gSpreadName, gDealtCards, gReversedCards, caret);
     setShownReading(readingfile::currentReading());
 }
 

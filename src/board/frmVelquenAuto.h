@@ -122,6 +122,9 @@ private:
     // upside down; the boxes past them are hidden.  The faces decode while
     // the text is written.
     void showReading(int spread, const QList<bool> &reversed, WholeReadingCaret caret);
+    // Writes the whole reading of the reading state, the caret where asked,
+    // and makes it the reading Save writes.
+    void writeWholeText(WholeReadingCaret caret);
 
     void installMenus();
     void showMenusInMainWindow(bool boardActive);
