@@ -121,13 +121,14 @@ MDIIstrelle::MDIIstrelle()
         box->setFixedSize(qMax(first->width(), second->width()) + 8, twips::px(540));
         return box;
     };
-    TB->addAction(new ToolbarPart(TB, forumLine));
-    TB->addAction(new ToolbarPart(TB, productName));
-    TB->addAction(new ToolbarPart(TB, adLines));
-    const QList<QAction *> parts = TB->actions().mid(TB->actions().size() - 3);
-    Label61 = static_cast<ClickLabel *>(TB->widgetForAction(parts.at(0)));
-    Label4 = static_cast<ClickLabel *>(TB->widgetForAction(parts.at(1)));
-    const QList<QLabel *> lines = TB->widgetForAction(parts.at(2))->findChildren<QLabel *>();
+    const auto addPart = [this](const std::function<QWidget *(QWidget *)> &make) {
+        auto *part = new ToolbarPart(TB, make);
+        TB->addAction(part);
+        return TB->widgetForAction(part);
+    };
+    Label61 = static_cast<ClickLabel *>(addPart(forumLine));
+    Label4 = static_cast<ClickLabel *>(addPart(productName));
+    const QList<QLabel *> lines = addPart(adLines)->findChildren<QLabel *>();
     Label9 = lines.at(0);
     Label10 = lines.at(1);
     outer->addWidget(TB);
