@@ -391,6 +391,20 @@ void frmVelquenTarotManual::placeOnBoard(int spread, qint16 picIndex)
     board.showBox(picIndex);
 }
 
+void frmVelquenTarotManual::SetPicPlacement0(qint16 picIndex) { placeOnBoard(0, picIndex); }
+void frmVelquenTarotManual::SetPicPlacement1(qint16 picIndex) { placeOnBoard(1, picIndex); }
+void frmVelquenTarotManual::SetPicPlacement2(qint16 picIndex) { placeOnBoard(2, picIndex); }
+void frmVelquenTarotManual::SetPicPlacement3(qint16 picIndex) { placeOnBoard(3, picIndex); }
+void frmVelquenTarotManual::SetPicPlacement4(qint16 picIndex) { placeOnBoard(4, picIndex); }
+void frmVelquenTarotManual::SetPicPlacement5(qint16 picIndex) { placeOnBoard(5, picIndex); }
+void frmVelquenTarotManual::SetPicPlacement6(qint16 picIndex) { placeOnBoard(6, picIndex); }
+void frmVelquenTarotManual::SetPicPlacement7(qint16 picIndex) { placeOnBoard(7, picIndex); }
+void frmVelquenTarotManual::SetPicPlacement8(qint16 picIndex) { placeOnBoard(8, picIndex); }
+void frmVelquenTarotManual::SetPicPlacement11(qint16 picIndex) { placeOnBoard(11, picIndex); }
+void frmVelquenTarotManual::SetPicPlacement9(qint16 picIndex) { placeOnBoard(9, picIndex); }
+void frmVelquenTarotManual::SetPicPlacement10(qint16 picIndex) { placeOnBoard(10, picIndex); }
+void frmVelquenTarotManual::SetPicPlacement12(qint16 picIndex) { placeOnBoard(12, picIndex); }
+
 // ---- the position texts while picking ----------------------------------------------
 
 void frmVelquenTarotManual::ShowCardInfo(const QString &i)

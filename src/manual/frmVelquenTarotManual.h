@@ -21,9 +21,21 @@ public:
     // prepared afresh even when an earlier manual reading left it loaded.
     static void Open();
 
-    // Places the card just dealt for position picIndex on the board, for the
-    // spread of index `spread`, and shows the position's text.
-    void placeOnBoard(int spread, qint16 picIndex);
+    // Placing the card just dealt for position picIndex on the board, one
+    // operation per spread index (the number in the name).
+    void SetPicPlacement0(qint16 picIndex);
+    void SetPicPlacement1(qint16 picIndex);
+    void SetPicPlacement2(qint16 picIndex);
+    void SetPicPlacement3(qint16 picIndex);
+    void SetPicPlacement4(qint16 picIndex);
+    void SetPicPlacement5(qint16 picIndex);
+    void SetPicPlacement6(qint16 picIndex);
+    void SetPicPlacement7(qint16 picIndex);
+    void SetPicPlacement8(qint16 picIndex);
+    void SetPicPlacement11(qint16 picIndex);
+    void SetPicPlacement9(qint16 picIndex);
+    void SetPicPlacement10(qint16 picIndex);
+    void SetPicPlacement12(qint16 picIndex);
 
     // Shows the title and meaning of position i (decimal text, 0-based) of
     // the spread named spreadName; an unknown spread or position changes nothing.
@@ -64,6 +76,8 @@ protected:
 private:
     void complete();
     void DealCardForPosition(qint16 i);
+    // What every placement does, for the spread of index `spread`.
+    void placeOnBoard(int spread, qint16 picIndex);
 
     bool m_completing = false;
     bool m_replaced = false;  // unloaded to make way for a new reading

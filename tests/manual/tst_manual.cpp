@@ -529,7 +529,12 @@ private slots:
         frmVelquenAuto &board = form<frmVelquenAuto>();
         const QPoint before = board.p[picIndex]->pos();
         f.txtDisp->setPlainText("before");
-        f.placeOnBoard(spread, qint16(picIndex));
+        using Placement = void (frmVelquenTarotManual::*)(qint16);
+        const Placement placements[] = {
+            &frmVelquenTarotManual::SetPicPlacement0, nullptr, &frmVelquenTarotManual::SetPicPlacement2,
+            nullptr, nullptr, nullptr, nullptr, &frmVelquenTarotManual::SetPicPlacement7, nullptr,
+            &frmVelquenTarotManual::SetPicPlacement9};
+        (f.*placements[spread])(qint16(picIndex));
 
         QCOMPARE(f.txtDisp->toPlainText(), text == "-" ? QString("before") : shown(text));
         QVERIFY(board.p[picIndex]->isVisibleTo(&board) && board.lbl[picIndex]->isVisibleTo(&board));
