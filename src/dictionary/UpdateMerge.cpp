@@ -170,7 +170,7 @@ MergeResult mergeDictionary(const QString &sourcePath, const QString &targetPath
             return outcome(MergeOutcome::WrongFile);
         // A source without the marker column counts every row as marked.
         const QString marked = columns.contains(QLatin1String("names"))
-                                   ? QStringLiteral("typeof(Names) = 'text' and Names = 'astro' collate binary")
+                                   ? QStringLiteral("typeof(Names) = 'text' and Names = '%1' collate binary").arg(kMarker)
                                    : QStringLiteral("1");
 
         // Rows the statement below must not take: those left out, and a
