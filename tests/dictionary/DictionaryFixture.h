@@ -1,5 +1,10 @@
 #pragma once
-// Tiny dictionary databases for the tests, written with plain SQLite.
+// Tiny dictionary databases for the tests, written with plain SQLite, and
+// the reset that leaves no dictionary open between window tests.
+
+#include "FakePlatform.h"
+#include "dictionary/Lookup.h"
+#include "shell/ModeFlags.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +21,16 @@ struct FixtureRow {
     QString link;
     QString names;
 };
+
+// Unloads every form, closes the open dictionary and forgets the pages the
+// result windows were asked for, so the next window test starts clean.
+inline void resetDictionariesForTest()
+{
+    unloadAllFormsForTest();
+    gIstrelleMode = gKorvanthMode = 0;
+    gIstrelleLookup.clear();
+    gKorvanthLookup.clear();
+}
 
 // Writes `file` in `folder` with the given table; columns default to the
 // dictionary's three.  Returns the file's path.

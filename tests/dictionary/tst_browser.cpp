@@ -93,12 +93,7 @@ class TestBrowser : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup()
-    {
-        unloadAllFormsForTest();
-        gIstrelleMode = gKorvanthMode = 0;
-        gIstrelleLookup.clear();
-    }
+    void cleanup() { resetDictionariesForTest(); }
 
     // Declared first: nothing before has loaded the module in this process.
     void otherToolsRunWithoutWebEngine()

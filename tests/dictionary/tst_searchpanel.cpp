@@ -122,13 +122,7 @@ class TestSearchPanel : public QObject
     }
 
 private slots:
-    void cleanup()
-    {
-        unloadAllFormsForTest();
-        gIstrelleMode = gKorvanthMode = 0;
-        gIstrelleLookup.clear();
-        gKorvanthLookup.clear();
-    }
+    void cleanup() { resetDictionariesForTest(); }
 
     void launcherListsTheDictionaryOfItsButton_data()
     {

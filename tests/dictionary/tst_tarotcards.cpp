@@ -1,6 +1,7 @@
 // The tarot dictionary the program ships, as a user searches it: every one
 // of the 78 cards, typed by its name in the default search (with or without
 // its "The", in any letter case), opens that card's own page.
+#include "DictionaryFixture.h"
 #include "FakePlatform.h"
 #include "dictionary/Lookup.h"
 #include "dictionary/SearchPanel.h"
@@ -39,12 +40,7 @@ class TestTarotCards : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup()
-    {
-        unloadAllFormsForTest();
-        gIstrelleMode = gKorvanthMode = 0;
-        gIstrelleLookup.clear();
-    }
+    void cleanup() { resetDictionariesForTest(); }
 
     void cardNameOpensItsPage_data()
     {

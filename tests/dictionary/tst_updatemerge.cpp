@@ -30,11 +30,7 @@ class TestUpdateMerge : public QObject
     }
 
 private slots:
-    void cleanup()
-    {
-        unloadAllFormsForTest();
-        gIstrelleMode = gKorvanthMode = 0;
-    }
+    void cleanup() { resetDictionariesForTest(); }
 
     void merge_data()
     {
