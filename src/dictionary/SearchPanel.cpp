@@ -200,9 +200,8 @@ std::optional<KeyMatches> SearchPanel::readMatchesOfBox()
 
 std::optional<QStringList> SearchPanel::listMatches(const KeyMatches &found, bool keepListOfEmptyTable)
 {
+    // Google Search never gets here: the handlers send it to the web first.
     if (optExact->isChecked() && found.rowCount == 0 && keepListOfEmptyTable)
-        return std::nullopt;
-    if (!optExact->isChecked() && !optWildCard->isChecked())
         return std::nullopt;
     m_keys->setKeys(found.keys);
     return found.links;
