@@ -27,27 +27,35 @@ xserver::Run xserver::runTestFunction(const QString &testFunction, QSize screen)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(server.readLine()).trimmed());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    QProcess manager;
-    manager.setProcessEnvironment(env);
-    if (!openbox.isEmpty()) {
-        manager.start(openbox, {});
-        run.managed = manager.waitForStarted();
-    }
-    if (run.managed)
-        env.insert(QStringLiteral("ORVELLE_TEST_WINDOW_MANAGER"), QStringLiteral("openbox"));
-    // Ready when it has announced itself on the root window.
     const QString xprop = QStandardPaths::findExecutable(QStringLiteral("xprop"));
     const auto managing = [&] {
-        if (xprop.isEmpty())
-            return false;
+        if (xprop.isEmpty()) {   // nothing to ask with: a moment's grace instead
+            QTest::qWait(1000);
+            return true;
+        }
         QProcess ask;
         ask.setProcessEnvironment(env);
         ask.start(xprop, {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
         ask.waitForFinished();
         return ask.readAll().contains("window id");
     };
-    if (run.managed && !QTest::qWaitFor(managing, 10000))
-        QTest::qWait(1000);
+    // Ready when it has announced itself on the root window.  On a busy
+    // machine openbox now and then ends at start without a word: it is
+    // started again rather than leaving the windows unframed.
+    QProcess manager;
+    manager.setProcessEnvironment(env);
+    for (int attempt = 0; !openbox.isEmpty() && !run.managed && attempt < 3; ++attempt) {
+        manager.start(openbox, {});
+        run.managed = manager.waitForStarted()
+                      && QTest::qWaitFor([&] { return manager.state() != QProcess::Running || managing(); }, 10000)
+                      && manager.state() == QProcess::Running;
+        if (!run.managed && manager.state() != QProcess::NotRunning) {
+            manager.kill();
+            manager.waitForFinished();
+        }
+    }
+    if (run.managed)
+        env.insert(QStringLiteral("ORVELLE_TEST_WINDOW_MANAGER"), QStringLiteral("openbox"));
 
     QProcess child;
     child.setProcessEnvironment(env);
