@@ -39,30 +39,52 @@ bool Browser::isWebAddress(const QUrl &url)
 
 namespace {
 
-// Whether a file address lies inside a folder: links between files may not
-// climb out of it.
-bool insideFolder(const QUrl &url, const QString &folderPath)
+// The file a path names, as the page viewer reaches it: "." and ".." taken
+// away as in an address, then every link followed.  A file that does not
+// exist is placed by the nearest folder above it that does; "" where a
+// link leads nowhere.
+QString realPath(const QString &path)
 {
-    if (!url.isValid() || !url.isLocalFile())
+    const QString cleaned = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    QString existing = cleaned;
+    QString rest;
+    for (QFileInfo info(existing); !info.exists() && !info.isSymLink(); info.setFile(existing)) {
+        const qsizetype slash = existing.lastIndexOf(QLatin1Char('/'));
+        if (slash <= 0)
+            return cleaned;
+        rest.prepend(existing.mid(slash));
+        existing.truncate(slash);
+    }
+    const QString real = QFileInfo(existing).canonicalFilePath();
+    return real.isEmpty() ? QString() : real + rest;
+}
+
+// Whether a file address lies inside the site's folder, compared as the
+// file system spells names (case counts).  A relative path, a backslash
+// (which the page viewer would take for a separator) and a file address
+// naming another machine never do.
+bool insideSite(const QUrl &url)
+{
+    if (!url.isValid() || !url.isLocalFile() || !url.host().isEmpty())
         return false;
-    const QString folder = QDir::cleanPath(QFileInfo(folderPath).canonicalFilePath());
-    const QFileInfo file(url.toLocalFile());
-    const QString path = file.exists() ? file.canonicalFilePath() : QDir::cleanPath(file.absoluteFilePath());
-    return !folder.isEmpty() && path.startsWith(folder + QLatin1Char('/'));
+    const QString file = url.toLocalFile();
+    if (!file.startsWith(QLatin1Char('/')) || file.contains(QLatin1Char('\\')))
+        return false;
+    const QString folder =
+        QFileInfo(platform::app().programFolder() + QLatin1Char('/') + sitepages::kSiteFolder).canonicalFilePath();
+    return !folder.isEmpty() && realPath(file).startsWith(folder + QLatin1Char('/'));
 }
 
 } // namespace
 
 bool Browser::isOwnPage(const QUrl &url)
 {
-    return insideFolder(url, platform::app().programFolder());
+    return insideSite(url);
 }
 
 bool Browser::mayRead(const QUrl &url)
 {
-    if (url.isLocalFile())
-        return insideFolder(url, platform::app().programFolder() + QLatin1Char('/') + sitepages::kSiteFolder);
-    return isWebAddress(url) && platform::internet().connected();
+    return isOwnPage(url) || (isWebAddress(url) && platform::internet().connected());
 }
 
 QString Browser::homePage()
@@ -106,7 +128,12 @@ bool Browser::ensureViewer()
     }
     BrowserEngine::Events events;
     events.allow = [this](const QUrl &url) {
-        if (permit(url) != Request::Opened)
+        const Request request = permit(url);
+        // The viewer is in the middle of a navigation: the page about the
+        // refused file follows once it is done.
+        if (request == Request::Refused && url.isLocalFile())
+            QMetaObject::invokeMethod(this, [this, url] { showRefused(url); }, Qt::QueuedConnection);
+        if (request != Request::Opened)
             return false;
         emit pageRequested(url);
         return true;
@@ -118,15 +145,24 @@ bool Browser::ensureViewer()
             m_failed.clear();
         }
     };
-    events.loadFailed = [this](const QUrl &url, const QString &reason) { showFailure(url, reason); };
+    events.loadFailed = [this](const QUrl &url, const QString &reason) { showFailure({url, reason}); };
     m_engine->setEvents(std::move(events));
     layout()->addWidget(m_engine->widget());
     m_engine->widget()->show();
     return true;
 }
 
-void Browser::showFailure(const QUrl &url, const QString &reason)
+void Browser::showRefused(const QUrl &url)
 {
+    m_location = url;
+    emit pageRequested(url);
+    if (ensureViewer())
+        showFailure({url, QString(), true});
+}
+
+void Browser::showFailure(const failedpage::Failure &failure)
+{
+    const QUrl &url = failure.url;
     const QString folder = platform::app().programFolder() + QLatin1Char('/');
     // The dictionary's home page, or the site's when that is the page that failed.
     failedpage::Link home{resolve(sitepages::currentHomePage()), QStringLiteral("Go to the dictionary's home page")};
@@ -140,7 +176,7 @@ void Browser::showFailure(const QUrl &url, const QString &reason)
             style = failedpage::styleOf(QString::fromUtf8(file.readAll()));
     }
     m_failed = url;
-    m_engine->showHtml(failedpage::html({url, reason}, home, style),
+    m_engine->showHtml(failedpage::html(failure, home, style),
                        QUrl::fromLocalFile(folder + sitepages::kSiteFolder + QLatin1Char('/')));
 }
 
@@ -158,8 +194,15 @@ QString Browser::messageText() const
 
 Browser::Request Browser::Navigate(const QString &address)
 {
-    const QUrl url = resolve(address);
+    return open(resolve(address));
+}
+
+Browser::Request Browser::open(const QUrl &url)
+{
     const Request request = permit(url);
+    // A file outside the site gets the page that says so, as a missing one does.
+    if (request == Request::Refused && url.isLocalFile())
+        showRefused(url);
     if (request != Request::Opened)
         return request;
     m_location = url;
@@ -185,7 +228,7 @@ void Browser::Refresh()
 {
     // On the page about a failed load, Refresh tries the failed page again.
     if (m_engine && !m_failed.isEmpty())
-        m_engine->load(m_failed);
+        open(QUrl(m_failed));
     else if (m_engine)
         m_engine->reload();
 }

@@ -1,13 +1,15 @@
 #pragma once
 // The web browser of the result windows.  It opens the program's own pages
-// (a page key of the dictionaries' site, or a file URL inside the program
-// folder) with or without a connection, and web addresses (http, https)
-// only while the machine is connected; every other address is refused.
+// (a page key of the dictionaries' site, or a file URL inside the site's
+// folder dictionary/) with or without a connection, and web addresses
+// (http, https) only while the machine is connected; every other address is
+// refused, a file outside the site's folder with the page that says so.
 // The page viewer comes from the browser module, loaded when the first
 // page is asked for; without it the browser says that pages cannot be
 // shown.  A navigation request returns at once.
 
 #include "dictionary/BrowserEngine.h"
+#include "dictionary/FailedPage.h"
 
 #include <QUrl>
 #include <QWidget>
@@ -53,9 +55,10 @@ public:
     // The address a request names, empty when it names nothing we open.
     static QUrl resolve(const QString &address);
     static bool isWebAddress(const QUrl &url);
+    // Whether an address is a file of the site's folder.
     static bool isOwnPage(const QUrl &url);
-    // Whether a page may read an address (a frame, a picture, a style
-    // sheet): a file of the site's folder, or the web while connected.
+    // Whether a page may open or read an address (a frame, a picture, a
+    // style sheet): a file of the site's folder, or the web while connected.
     static bool mayRead(const QUrl &url);
     static QString homePage();
     static QString searchPage();
@@ -68,9 +71,12 @@ signals:
 
 private:
     Request permit(const QUrl &url);
+    Request open(const QUrl &url);
     bool ensureViewer();
     // Shows the program's page about a page that could not be opened.
-    void showFailure(const QUrl &url, const QString &reason);
+    void showFailure(const failedpage::Failure &failure);
+    // Shows it for a file outside the site's folder, in place of that file.
+    void showRefused(const QUrl &url);
 
     std::unique_ptr<BrowserEngine> m_engine;
     QLabel *m_message = nullptr;

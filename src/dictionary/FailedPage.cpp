@@ -1,5 +1,6 @@
 #include "dictionary/FailedPage.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -10,7 +11,9 @@ QString failedpage::explanation(const Failure &failure)
 {
     const QString reason = failure.reason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(failure.reason);
     if (failure.url.isLocalFile()) {
-        const QString path = failure.url.toLocalFile();
+        const QString path = QDir::cleanPath(failure.url.toLocalFile());
+        if (failure.outsideSite)
+            return QStringLiteral("The file %1 lies outside the dictionaries' folder and is not shown.").arg(path);
         if (!QFileInfo(path).isFile())
             return QStringLiteral("The page file %1 is missing from the program folder.").arg(path);
         return QStringLiteral("The page file %1 could not be read%2.").arg(path, reason);

@@ -8,11 +8,13 @@
 
 namespace failedpage {
 
-// What the browser knows of the failure: the address, and the viewer's own
-// words for the fault ("" when it gave none).
+// What the browser knows of the failure: the address, the viewer's own
+// words for the fault ("" when it gave none), and whether the browser itself
+// refused the address as a file outside the dictionaries' folder.
 struct Failure {
     QUrl url;
     QString reason;
+    bool outsideSite = false;
 };
 
 // The sentence that names what failed.

@@ -15,6 +15,7 @@
 #include "shell/ModeFlags.h"
 #include "shell/frmMain.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -68,6 +69,15 @@ void writeFile(const QString &path, const QByteArray &content)
     f.write(content);
 }
 
+// Follows the one link of the page shown, as a keyboard user does.
+void followTheLink(Browser *browser)
+{
+    QWidget *view = browser->focusWidget() ? browser->focusWidget() : browser->findChildren<QWidget *>().last();
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Tab);
+    QTest::keyClick(view, Qt::Key_Return);
+}
+
 // Records the main window's native window: its id when shown, and every
 // time Qt makes it anew.
 struct NativeWindowWatch : QObject {
@@ -110,7 +120,8 @@ private slots:
     {
         FakePlatform fake;
         browsermodule::install({});
-        makeDictionary(fake.temp.path(), "psychic.dll", "psychic", {{"Aura", "pages/aura.html", ""}});
+        makeDictionary(fake.temp.path(), "psychic.dll", "psychic", {{"Aura", "dictionary/pages/aura.html", ""}});
+        QVERIFY(QDir(fake.temp.path()).mkpath("dictionary/pages"));
         fake.app->folder = fake.temp.path();
         form<frmMain>().cmdSelectOption[0]->click();
         frmIstrelleMain &w = form<frmIstrelleMain>();
@@ -126,7 +137,7 @@ private slots:
         panel->txtKey->setText("au");
         panel->cmdSearch->click();
         QCOMPARE(panel->listedKeys(), QStringList{"Aura"});
-        QCOMPARE(w.WB->LocationURL(), QUrl::fromLocalFile(fake.temp.path() + "/pages/aura.html").toString());
+        QCOMPARE(w.WB->LocationURL(), QUrl::fromLocalFile(fake.temp.path() + "/dictionary/pages/aura.html").toString());
         QVERIFY(fake.messages->shown.isEmpty());
     }
 
@@ -194,10 +205,7 @@ private slots:
         panel->cmdDisplay->click();
         QTRY_VERIFY_WITH_TIMEOUT(pageText(w.WB).contains("This page cannot be shown"), 30000);
         // The offered link leads to the dictionary's home page.
-        QWidget *view = w.WB->focusWidget() ? w.WB->focusWidget() : w.WB->findChildren<QWidget *>().last();
-        view->setFocus();
-        QTest::keyClick(view, Qt::Key_Tab);
-        QTest::keyClick(view, Qt::Key_Return);
+        followTheLink(w.WB);
         QTRY_COMPARE_WITH_TIMEOUT(w.WB->title(), QString("Zeph Istrelle - dictionary of psychic terms"), 30000);
         QCOMPARE(w.WB->LocationURL(), QUrl::fromLocalFile(folder + "/dictionary/psychic/index.html").toString());
 
@@ -248,6 +256,68 @@ private slots:
         QCOMPARE(inkIn(QRect(0, 0, 300, 200)), 0);
         QVERIFY(!Browser::mayRead(QUrl("file:///etc/passwd")));
         QVERIFY(Browser::mayRead(QUrl::fromLocalFile(folder + "/dictionary/psychic/inner.txt")));
+    }
+
+    // A page of the site that leads to a file of the program folder outside
+    // the site's folder, by a link, a meta refresh or an address asked for:
+    // the user sees the program's page saying so, never the planted file.
+    void realBrowserShowsNoPageOutsideTheSite_data()
+    {
+        QTest::addColumn<QString>("road");     // link, refresh or address
+        QTest::addColumn<QString>("target");   // @ stands for the program folder, as a file address
+        QTest::addColumn<QString>("title");    // of the page shown
+        const QString refused = "This page cannot be shown";
+        const QStringList outside = {"../../PLANTED.html", "%2e%2e/%2e%2e/PLANTED.html", ".%2E/%2e./PLANTED.html",
+                                     "..\\..\\PLANTED.html", "planted-link.html", "@PLANTED.html"};
+        for (const QString &road : {QString("link"), QString("refresh")}) {
+            QTest::addRow("%s to a page of the site", qPrintable(road))
+                << road << "index.html" << "Zeph Istrelle - dictionary of psychic terms";
+            for (const QString &target : outside)
+                QTest::addRow("%s to %s", qPrintable(road), qPrintable(target)) << road << target << refused;
+        }
+        QTest::newRow("address: page name") << "address" << "PLANTED.html" << refused;
+        QTest::newRow("address: climbing out") << "address" << "@dictionary/psychic/../../PLANTED.html" << refused;
+        QTest::newRow("address: climbing out, encoded") << "address" << "@dictionary/%2e%2e/PLANTED.html" << refused;
+    }
+    void realBrowserShowsNoPageOutsideTheSite()
+    {
+        QFETCH(QString, road);
+        QFETCH(QString, target);
+        QFETCH(QString, title);
+        if (!QFile::exists(builtModule()))
+            QSKIP("Qt WebEngine is not installed here, so the browser module was not built");
+        FakePlatform fake;
+        browsermodule::install({});
+        const QString folder = siteCopy(fake);
+        writeFile(folder + "/PLANTED.html", "<html><head><title>planted</title></head><body>secret words</body></html>");
+        QVERIFY(QFile::link("../../PLANTED.html", folder + "/dictionary/psychic/planted-link.html"));
+        if (target.startsWith('@'))
+            target = "file://" + folder + '/' + target.mid(1);
+        const QByteArray href = target.toHtmlEscaped().toUtf8();
+        writeFile(folder + "/dictionary/psychic/leads-out.html",
+                  road == "refresh" ? "<html><head><meta http-equiv=\"refresh\" content=\"0; url=" + href
+                                          + "\"><title>leads out</title></head><body>wait</body></html>"
+                                    : "<html><head><title>leads out</title></head><body><a href=\"" + href
+                                          + "\">go</a></body></html>");
+        form<frmMain>().cmdSelectOption[0]->click();
+        frmIstrelleMain &w = form<frmIstrelleMain>();
+        QTRY_VERIFY_WITH_TIMEOUT(pageText(w.WB).contains("Terms to start with", Qt::CaseInsensitive), 30000);
+        if (road == "address") {
+            QCOMPARE(w.WB->Navigate(target), Browser::Request::Refused);
+        } else {
+            QCOMPARE(w.WB->Navigate("dictionary/psychic/leads-out.html"), Browser::Request::Opened);
+            if (road == "link") {
+                QTRY_COMPARE_WITH_TIMEOUT(w.WB->title(), QString("leads out"), 30000);
+                followTheLink(w.WB);
+            }
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(w.WB->title(), title, 30000);
+        const QString text = pageText(w.WB);
+        QVERIFY2(!text.contains("secret words"), qPrintable(text));
+        if (title.startsWith("This page"))
+            QVERIFY2(text.contains("lies outside the dictionaries' folder and is not shown"), qPrintable(text));
+        if (road == "address")
+            QVERIFY2(text.contains("The file " + folder + "/PLANTED.html lies outside"), qPrintable(text));
     }
 
     // The main window opens maximised, in the native window of its first

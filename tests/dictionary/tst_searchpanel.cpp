@@ -29,14 +29,14 @@
 namespace {
 
 const QList<FixtureRow> kPsychic = {
-    {"Aura", "pages/aura.html", ""},
-    {"Astral Body", "pages/astral.html", ""},
-    {"au", "pages/au.html", ""},
-    {"Clairvoyance", "pages/clair.html", ""},
-    {"AU*ra", "pages/star.html", ""},
-    {"Seer's Stone", "pages/seer.html", ""},
-    {"Banana Aura", "pages/banana.html", ""},
-    {"", "pages/empty.html", ""},
+    {"Aura", "dictionary/pages/aura.html", ""},
+    {"Astral Body", "dictionary/pages/astral.html", ""},
+    {"au", "dictionary/pages/au.html", ""},
+    {"Clairvoyance", "dictionary/pages/clair.html", ""},
+    {"AU*ra", "dictionary/pages/star.html", ""},
+    {"Seer's Stone", "dictionary/pages/seer.html", ""},
+    {"Banana Aura", "dictionary/pages/banana.html", ""},
+    {"", "dictionary/pages/empty.html", ""},
 };
 
 QStringList listed(const MDIIstrelle &m)
@@ -92,9 +92,10 @@ class TestSearchPanel : public QObject
             const QString folder = fake.temp.path();
             makeDictionary(folder, "psychic.dll", "psychic", kPsychic);
             if (withTarot)
-                makeDictionary(folder, "tarot.dll", "tarot", {{"The Star", "pages/star.html", ""}, {"Cups", "pages/cups.html", ""}});
+                makeDictionary(folder, "tarot.dll", "tarot",
+                               {{"The Star", "dictionary/pages/star.html", ""}, {"Cups", "dictionary/pages/cups.html", ""}});
             for (const QString &page : QStringList{"aura", "astral", "au", "clair", "star", "seer", "banana", "cups"})
-                writePage("pages/" + page + ".html", page);
+                writePage("dictionary/pages/" + page + ".html", page);
             writePage("dictionary/index.html", "site home");
             writePage("dictionary/psychic/index.html", "psychic home");
             writePage("dictionary/tarot/index.html", "tarot home");
@@ -110,7 +111,7 @@ class TestSearchPanel : public QObject
                     + "</h1></body></html>");
         }
         QString file(const QString &path) const { return QUrl::fromLocalFile(fake.temp.path() + '/' + path).toString(); }
-        QString page(const QString &name) const { return file("pages/" + name + ".html"); }
+        QString page(const QString &name) const { return file("dictionary/pages/" + name + ".html"); }
         QString home(const QString &table) const { return file("dictionary/" + table + "/index.html"); }
     };
 
@@ -259,10 +260,10 @@ private slots:
             Setup s;
             QVERIFY(QFile::remove(s.fake.temp.path() + "/psychic.dll"));
             makeDictionary(s.fake.temp.path(), "psychic.dll", "psychic",
-                           {{"Tarot Card", "pages/card.html", ""}, {"TAROT", "pages/upper.html", ""},
-                            {"tarot", "pages/lower.html", ""}, {"Tarot", "pages/title.html", ""}});
+                           {{"Tarot Card", "dictionary/pages/card.html", ""}, {"TAROT", "dictionary/pages/upper.html", ""},
+                            {"tarot", "dictionary/pages/lower.html", ""}, {"Tarot", "dictionary/pages/title.html", ""}});
             for (const QString &page : QStringList{"card", "upper", "lower", "title"})
-                s.writePage("pages/" + page + ".html", page);
+                s.writePage("dictionary/pages/" + page + ".html", page);
             MDIIstrelle &m = open(0);
             (wildcard ? m.picLeft->optWildCard : m.picLeft->optExact)->setChecked(true);
             m.picLeft->txtKey->setText(typed);
@@ -556,39 +557,115 @@ private slots:
         QVERIFY(gIstrelleLookup.isEmpty());
     }
 
-    // The browser opens the program's own pages and web pages, nothing else.
+    // The browser opens the pages of the site's folder and web pages,
+    // nothing else; a file outside the site's folder, even one of the
+    // program folder, gives the page that says so in its place.
     void browserOpensOnlyOwnAndWebPages_data()
     {
-        QTest::addColumn<QString>("address");
-        QTest::addColumn<QString>("opened");   // "" = refused, the page stays
-        QTest::newRow("own page") << "pages/clair.html" << "=pages/clair.html";
-        QTest::newRow("own page by file address") << "@pages/clair.html" << "=pages/clair.html";
+        QTest::addColumn<QString>("address");   // @ stands for the program folder, as a file address
+        QTest::addColumn<QString>("opened");    // "" = refused, the page stays; =file opened; !file refused with the page saying so
+        QTest::newRow("own page") << "dictionary/pages/clair.html" << "=dictionary/pages/clair.html";
+        QTest::newRow("own page by file address") << "@dictionary/pages/clair.html" << "=dictionary/pages/clair.html";
+        QTest::newRow("own page by a roundabout path")
+            << "@dictionary/pages/../pages/./clair.html" << "=dictionary/pages/clair.html";
         QTest::newRow("web page") << "https://www.example.org/tarot" << "https://www.example.org/tarot";
         QTest::newRow("plain web page") << "http://www.example.org/" << "http://www.example.org/";
         QTest::newRow("script") << "javascript:alert(1)" << "";
-        QTest::newRow("file outside the program") << "file:///etc/passwd" << "";
-        QTest::newRow("climbing out") << "../../etc/passwd" << "";
-        QTest::newRow("climbing out of a folder") << "pages/../../x.html" << "";
-        QTest::newRow("file address climbing out") << "@pages/../../x.html" << "";
         QTest::newRow("other scheme") << "ftp://www.example.org/x.html" << "";
         QTest::newRow("a typed word") << "Clair" << "";
         QTest::newRow("data") << "data:text/html,<h1>x</h1>" << "";
+        QTest::newRow("climbing out") << "../../etc/passwd" << "";
+        QTest::newRow("climbing out of the site, by page name") << "dictionary/../PLANTED.html" << "";
+        QTest::newRow("file outside the program") << "file:///etc/passwd" << "!/etc/passwd";
+        QTest::newRow("page of the program folder") << "PLANTED.html" << "!PLANTED.html";
+        QTest::newRow("page of the program folder by file address") << "@PLANTED.html" << "!PLANTED.html";
+        QTest::newRow("file beside the site") << "@psychic.dll" << "!psychic.dll";
+        QTest::newRow("climbing out of the site") << "@dictionary/pages/../../PLANTED.html" << "!PLANTED.html";
+        QTest::newRow("climbing out, encoded") << "@dictionary/%2e%2e/PLANTED.html" << "!PLANTED.html";
+        QTest::newRow("climbing out, encoded in capitals") << "@dictionary/%2E%2E/PLANTED.html" << "!PLANTED.html";
+        QTest::newRow("climbing out, half encoded") << "@dictionary/pages/.%2e/%2e./PLANTED.html" << "!PLANTED.html";
+        QTest::newRow("climbing out, slash encoded") << "@dictionary/..%2fPLANTED.html" << "!PLANTED.html";
+        QTest::newRow("backslash") << "@dictionary/..%5cPLANTED.html" << "!dictionary/..\\PLANTED.html";
+        QTest::newRow("link out of the site") << "@dictionary/pages/planted.html" << "!dictionary/pages/planted.html";
+        QTest::newRow("folder link out of the site") << "@dictionary/pages/up/PLANTED.html" << "!dictionary/pages/up/PLANTED.html";
+        QTest::newRow("folder named in other case") << "Dictionary/pages/planted.html" << "!Dictionary/pages/planted.html";
     }
     void browserOpensOnlyOwnAndWebPages()
     {
         QFETCH(QString, address);
         QFETCH(QString, opened);
         Setup s;
+        const QString folder = s.fake.temp.path();
+        s.writePage("PLANTED.html", "secret words");
+        s.writePage("Dictionary/pages/planted.html", "secret words");
+        QVERIFY(QFile::link("../../PLANTED.html", folder + "/dictionary/pages/planted.html"));
+        QVERIFY(QFile::link("../..", folder + "/dictionary/pages/up"));
         open(0);
         frmIstrelleMain &w = form<frmIstrelleMain>();
-        w.WB->Navigate("pages/aura.html");
+        w.WB->Navigate("dictionary/pages/aura.html");
         if (address.startsWith('@'))
-            address = QUrl::fromLocalFile(s.fake.temp.path() + '/' + address.mid(1)).toString();
+            address = "file://" + folder + '/' + address.mid(1);
         const Browser::Request request = w.WB->Navigate(address);
-        QCOMPARE(request, opened.isEmpty() ? Browser::Request::Refused : Browser::Request::Opened);
-        QCOMPARE(w.WB->LocationURL(), opened.isEmpty()         ? s.page("aura")
-                                      : opened.startsWith('=') ? s.file(opened.mid(1))
-                                                               : opened);
+        QCOMPARE(request, opened.startsWith('=') || opened.startsWith("http") ? Browser::Request::Opened
+                                                                              : Browser::Request::Refused);
+        const QString text = w.WB->findChild<QTextBrowser *>()->toPlainText();
+        QVERIFY2(!text.contains("secret words"), qPrintable(text));
+        if (opened.isEmpty()) {
+            QCOMPARE(w.WB->LocationURL(), s.page("aura"));
+            QCOMPARE(w.WB->title(), QString("aura"));
+        } else if (opened.startsWith('!')) {
+            // What the user reads is the program's page naming the file.
+            const QString file = opened.startsWith("!/") ? opened.mid(1) : folder + '/' + opened.mid(1);
+            QVERIFY2(text.contains("This page cannot be shown"), qPrintable(text));
+            QVERIFY2(text.contains("The file " + file + " lies outside the dictionaries' folder and is not shown."),
+                     qPrintable(text));
+            QVERIFY(text.contains("Go to the dictionary's home page"));
+            QVERIFY(!w.WB->isHidden());
+        } else if (opened.startsWith('=')) {
+            QCOMPARE(QUrl(w.WB->LocationURL()).adjusted(QUrl::NormalizePathSegments).toString(), s.file(opened.mid(1)));
+            QCOMPARE(w.WB->title(), QFileInfo(opened).baseName());
+        } else {
+            QCOMPARE(w.WB->LocationURL(), opened);
+        }
+    }
+
+    // A page of the site whose links lead out of the site's folder: each
+    // link clicked gives the page that says so, never the file.
+    void linksOutOfTheSiteAreRefused_data()
+    {
+        QTest::addColumn<QString>("href");
+        QTest::addColumn<QString>("shown");   // the page title shown after the click
+        QTest::newRow("a page of the site") << "clair.html" << "clair";
+        QTest::newRow("climbing out") << "../../PLANTED.html" << "This page cannot be shown";
+        QTest::newRow("climbing out, encoded") << "%2e%2e/%2e%2e/PLANTED.html" << "This page cannot be shown";
+        QTest::newRow("climbing out, half encoded") << ".%2E/%2e./PLANTED.html" << "This page cannot be shown";
+        QTest::newRow("a file address") << "@PLANTED.html" << "This page cannot be shown";
+        QTest::newRow("a link to a file outside") << "planted.html" << "This page cannot be shown";
+    }
+    void linksOutOfTheSiteAreRefused()
+    {
+        QFETCH(QString, href);
+        QFETCH(QString, shown);
+        Setup s;
+        const QString folder = s.fake.temp.path();
+        s.writePage("PLANTED.html", "secret words");
+        QVERIFY(QFile::link("../../PLANTED.html", folder + "/dictionary/pages/planted.html"));
+        if (href.startsWith('@'))
+            href = QUrl::fromLocalFile(folder + '/' + href.mid(1)).toString();
+        QFile page(folder + "/dictionary/pages/links.html");
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        page.write("<html><head><title>links</title></head><body><a href=\"" + href.toUtf8() + "\">go</a></body></html>");
+        page.close();
+        open(0);
+        frmIstrelleMain &w = form<frmIstrelleMain>();
+        QCOMPARE(w.WB->Navigate("dictionary/pages/links.html"), Browser::Request::Opened);
+        auto *view = w.WB->findChild<QTextBrowser *>();
+        QCOMPARE(view->toPlainText(), QString("go"));
+        emit view->anchorClicked(QUrl(href));
+        QTRY_COMPARE(w.WB->title(), shown);
+        QVERIFY(!view->toPlainText().contains("secret words"));
+        if (shown != "clair")
+            QVERIFY(view->toPlainText().contains("lies outside the dictionaries' folder"));
     }
 
     // A page that fails to load gives the program's own page, which names
@@ -598,8 +675,8 @@ private slots:
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("sentence");   // @ stands for the program folder
         QTest::addColumn<QString>("offered");    // the home page offered, by its title
-        QTest::newRow("page file missing") << "pages/gone.html"
-                                           << "The page file @/pages/gone.html is missing from the program folder."
+        QTest::newRow("page file missing") << "dictionary/pages/gone.html"
+                                           << "The page file @/dictionary/pages/gone.html is missing from the program folder."
                                            << "psychic home";
         QTest::newRow("site does not answer")
             << "https://www.example.org/aura"
@@ -618,7 +695,7 @@ private slots:
         Setup s;
         open(0);
         frmIstrelleMain &w = form<frmIstrelleMain>();
-        w.WB->Navigate("pages/aura.html");
+        w.WB->Navigate("dictionary/pages/aura.html");
         if (address.startsWith('-')) {
             address.remove(0, 1);
             QVERIFY(QFile::remove(s.fake.temp.path() + '/' + address));
@@ -803,8 +880,8 @@ private slots:
         select(m, "Cups", true);   // a page in frmIstrelleMain, then two more
         m.picLeft->cmdDisplay->click();
         frmIstrelleMain &w = form<frmIstrelleMain>();
-        w.WB->Navigate("pages/aura.html");
-        w.WB->Navigate("pages/clair.html");
+        w.WB->Navigate("dictionary/pages/aura.html");
+        w.WB->Navigate("dictionary/pages/clair.html");
         for (const QString &key : keys) {
             QAction button(key);
             button.setData(key);

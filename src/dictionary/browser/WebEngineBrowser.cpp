@@ -31,7 +31,9 @@ protected:
         // Frames follow the rule of everything else a page reads.
         if (!isMainFrame)
             return mayRead && mayRead(url);
-        if (ownPagePending) {
+        // The program's own page comes as a data address; nothing else
+        // passes on its ticket.
+        if (ownPagePending && url.scheme() == QLatin1String("data")) {
             ownPagePending = false;
             return true;
         }
