@@ -69,6 +69,15 @@ void writeFile(const QString &path, const QByteArray &content)
     f.write(content);
 }
 
+// The engine's page behind the browser, null where there is none.
+QObject *enginePage(Browser *browser)
+{
+    for (QObject *o : browser->findChildren<QObject *>())
+        if (o->inherits("QWebEnginePage"))
+            return o;
+    return nullptr;
+}
+
 // Follows the one link of the page shown, as a keyboard user does.
 void followTheLink(Browser *browser)
 {
@@ -251,8 +260,12 @@ private slots:
                     dark += qGray(shot.pixel(x, y)) < 128;
             return dark;
         };
+        // Once the page and every frame of it has finished loading, and the
+        // allowed frame is drawn, the refused one is still empty.
+        QObject *page = enginePage(w.WB);
+        QVERIFY(page && page->property("loading").isValid());
+        QTRY_VERIFY_WITH_TIMEOUT(!page->property("loading").toBool(), 30000);
         QTRY_VERIFY_WITH_TIMEOUT(inkIn(QRect(0, 200, 300, 200)) > 1000, 30000);
-        QTest::qWait(500);
         QCOMPARE(inkIn(QRect(0, 0, 300, 200)), 0);
         QVERIFY(!Browser::mayRead(QUrl("file:///etc/passwd")));
         QVERIFY(Browser::mayRead(QUrl::fromLocalFile(folder + "/dictionary/psychic/inner.txt")));
@@ -360,8 +373,9 @@ private slots:
         if (lookup.isEmpty()) {
             QTRY_VERIFY_WITH_TIMEOUT(pageText(w.WB).contains("terms to start with", Qt::CaseInsensitive), 30000);
         } else {
-            // The first page comes later, from the search panel.
-            QTest::qWait(300);
+            // The first page comes later, from the search panel, once the
+            // window is on screen.
+            QVERIFY(QTest::qWaitForWindowExposed(&m));
             m.picLeft->txtKey->setText("Aura");
             m.picLeft->cmdDisplay->click();
             QTRY_COMPARE_WITH_TIMEOUT(w.WB->title(), QString("Aura - Zeph Istrelle"), 30000);
