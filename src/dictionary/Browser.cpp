@@ -118,10 +118,7 @@ bool Browser::ensureViewer()
         return false;
     m_engine = browsermodule::create(this);
     if (!m_engine) {
-        m_message = new QLabel(messageText(), this);
-        m_message->setWordWrap(true);
-        m_message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        m_message->setMargin(12);
+        m_message = makeNotice(messageText());
         layout()->addWidget(m_message);
         m_message->show();
         return false;
@@ -145,11 +142,53 @@ bool Browser::ensureViewer()
             m_failed.clear();
         }
     };
-    events.loadFailed = [this](const QUrl &url, const QString &reason) { showFailure({url, reason}); };
+    events.loadFailed = [this](const QUrl &url, const QString &reason) {
+        // Without a process the page about it could not be drawn either.
+        if (!processDown())
+            showFailure({url, reason});
+    };
+    events.processEnded = [this](BrowserEngine::ProcessEnd how) {
+        if (!m_processEnded) {
+            m_processEnded = makeNotice(QString());
+            // Drawn by the program itself, over whatever the viewer last showed.
+            m_processEnded->setAutoFillBackground(true);
+        }
+        m_processEnded->setText(processEndedText(how));
+        m_processEnded->setGeometry(rect());
+        m_processEnded->raise();
+        m_processEnded->show();
+    };
     m_engine->setEvents(std::move(events));
     layout()->addWidget(m_engine->widget());
     m_engine->widget()->show();
     return true;
+}
+
+QLabel *Browser::makeNotice(const QString &text)
+{
+    auto *notice = new QLabel(text, this);
+    notice->setWordWrap(true);
+    notice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    notice->setMargin(12);
+    return notice;
+}
+
+bool Browser::processDown() const
+{
+    return m_processEnded && !m_processEnded->isHidden();
+}
+
+void Browser::tryAgain()
+{
+    if (m_processEnded)
+        m_processEnded->hide();
+}
+
+void Browser::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_processEnded)
+        m_processEnded->setGeometry(rect());
 }
 
 void Browser::showRefused(const QUrl &url)
@@ -176,6 +215,7 @@ void Browser::showFailure(const failedpage::Failure &failure)
             style = failedpage::styleOf(QString::fromUtf8(file.readAll()));
     }
     m_failed = url;
+    tryAgain();
     m_engine->showHtml(failedpage::html(failure, home, style),
                        QUrl::fromLocalFile(folder + sitepages::kSiteFolder + QLatin1Char('/')));
 }
@@ -186,10 +226,24 @@ void Browser::prepareViewer()
         m_engine->showHtml(QString(), QUrl());
 }
 
+namespace {
+const char *const kCannotShow = "Pages cannot be shown in this window";
+}
+
 QString Browser::messageText() const
 {
     const QString reason = browsermodule::unavailableReason();
-    return QStringLiteral("Pages cannot be shown in this window.") + (reason.isEmpty() ? QString() : QStringLiteral("\n") + reason);
+    return QLatin1String(kCannotShow) + QLatin1Char('.') + (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason);
+}
+
+QString Browser::processEndedText(BrowserEngine::ProcessEnd how)
+{
+    using End = BrowserEngine::ProcessEnd;
+    const QString why = how == End::NotStarted ? QStringLiteral("could not start")
+                        : how == End::Crashed  ? QStringLiteral("crashed")
+                        : how == End::Killed   ? QStringLiteral("was stopped by the system, perhaps for want of memory")
+                                               : QStringLiteral("has ended");
+    return QStringLiteral("%1: the process that draws them %2.").arg(QLatin1String(kCannotShow), why);
 }
 
 Browser::Request Browser::Navigate(const QString &address)
@@ -207,30 +261,38 @@ Browser::Request Browser::open(const QUrl &url)
         return request;
     m_location = url;
     emit pageRequested(url);
-    if (ensureViewer())
+    if (ensureViewer()) {
+        tryAgain();
         m_engine->load(url);
+    }
     return request;
 }
 
 void Browser::GoBack()
 {
-    if (m_engine)
-        m_engine->back();
+    if (!m_engine)
+        return;
+    tryAgain();
+    m_engine->back();
 }
 
 void Browser::GoForward()
 {
-    if (m_engine)
-        m_engine->forward();
+    if (!m_engine)
+        return;
+    tryAgain();
+    m_engine->forward();
 }
 
 void Browser::Refresh()
 {
     // On the page about a failed load, Refresh tries the failed page again.
-    if (m_engine && !m_failed.isEmpty())
+    if (m_engine && !m_failed.isEmpty()) {
         open(QUrl(m_failed));
-    else if (m_engine)
+    } else if (m_engine) {
+        tryAgain();
         m_engine->reload();
+    }
 }
 
 void Browser::GoHome()
@@ -256,7 +318,9 @@ QString Browser::title() const
 
 void Browser::readText(std::function<void(const QString &)> done)
 {
-    if (m_engine)
+    if (processDown())
+        done(m_processEnded->text());
+    else if (m_engine)
         m_engine->readText(std::move(done));
     else
         done(m_message ? m_message->text() : QString());

@@ -6,7 +6,9 @@
 // refused, a file outside the site's folder with the page that says so.
 // The page viewer comes from the browser module, loaded when the first
 // page is asked for; without it the browser says that pages cannot be
-// shown.  A navigation request returns at once.
+// shown, and so it does, over the viewer, while the viewer's page-drawing
+// process cannot start or has ended (until the next page is asked for).
+// A navigation request returns at once.
 
 #include "dictionary/BrowserEngine.h"
 #include "dictionary/FailedPage.h"
@@ -51,6 +53,8 @@ public:
     bool hasViewer() const { return m_engine != nullptr; }
     // What the browser says where it has no viewer.
     QString messageText() const;
+    // What it says when the viewer's page-drawing process could not start or ended.
+    static QString processEndedText(BrowserEngine::ProcessEnd how);
 
     // The address a request names, empty when it names nothing we open.
     static QUrl resolve(const QString &address);
@@ -62,6 +66,9 @@ public:
     static bool mayRead(const QUrl &url);
     static QString homePage();
     static QString searchPage();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 
 signals:
     // A web page was asked for while the machine is not connected.
@@ -77,9 +84,15 @@ private:
     void showFailure(const failedpage::Failure &failure);
     // Shows it for a file outside the site's folder, in place of that file.
     void showRefused(const QUrl &url);
+    // A page is asked for again: the viewer tries with a new process.
+    void tryAgain();
+    bool processDown() const;
+    QLabel *makeNotice(const QString &text);
 
     std::unique_ptr<BrowserEngine> m_engine;
     QLabel *m_message = nullptr;
+    // Over the viewer, while it has no process to draw with.
+    QLabel *m_processEnded = nullptr;
     QUrl m_location;
     // The page that failed to load, while the browser shows what failed.
     QUrl m_failed;

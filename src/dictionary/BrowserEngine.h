@@ -19,12 +19,16 @@ public:
     // opens a page itself (a link the user clicked); false keeps the page.
     // mayRead is asked before a page reads anything else (a frame, a picture,
     // a style sheet); false leaves it out.  loadFailed: a page could not be
-    // opened, with the viewer's words for the fault.
+    // opened, with the viewer's words for the fault.  processEnded: the
+    // process that draws the pages could not start, or ended; the viewer
+    // draws nothing until a page is asked for again, which starts a new one.
+    enum class ProcessEnd { NotStarted, Ended, Crashed, Killed };
     struct Events {
         std::function<bool(const QUrl &)> allow;
         std::function<bool(const QUrl &)> mayRead;
         std::function<void(const QUrl &)> urlChanged;
         std::function<void(const QUrl &, const QString &)> loadFailed;
+        std::function<void(ProcessEnd)> processEnded;
     };
 
     virtual ~BrowserEngine() = default;
@@ -49,7 +53,7 @@ public:
 };
 
 // The module's entry points, looked up by name.
-#define ORVELLE_BROWSER_ABI 3
+#define ORVELLE_BROWSER_ABI 4
 using BrowserAbiFunction = int (*)();
 using BrowserCreateFunction = BrowserEngine *(*)(QWidget *parent);
 inline constexpr const char *kBrowserAbiSymbol = "orvelle_browser_abi";

@@ -2,7 +2,8 @@
 // A page viewer for the tests in place of the browser module: a plain text
 // browser that shows the program's own pages (files) at once and keeps its
 // own history.  A missing file or a web address (it never goes online) is a
-// page that fails to load.  FakePlatform installs
+// page that fails to load.  A test ends its page-drawing process with
+// endProcess(); the next page starts it again.  FakePlatform installs
 // it; a test of the real module restores the module with
 // browsermodule::install({}).
 
@@ -10,6 +11,7 @@
 #include "dictionary/BrowserModule.h"
 
 #include <QFileInfo>
+#include <QLabel>
 #include <QTextBrowser>
 
 namespace fake {
@@ -19,6 +21,7 @@ class BrowserEngine : public ::BrowserEngine
 public:
     explicit BrowserEngine(QWidget *parent) : m_view(new QTextBrowser(parent))
     {
+        latest = this;
         m_view->setOpenLinks(false);
         QObject::connect(m_view, &QTextBrowser::anchorClicked, m_view, [this](const QUrl &link) {
             const QUrl url = m_view->source().resolved(link);
@@ -26,6 +29,24 @@ public:
                 load(url);
         });
     }
+    ~BrowserEngine() override
+    {
+        if (latest == this)
+            latest = nullptr;
+    }
+    // The engine made last, while it lives.
+    static inline BrowserEngine *latest = nullptr;
+    // Pages shown so far: loaded, or gone back, forward or reloaded to.
+    int pagesShown = 0;
+
+    // The process that draws the pages ends: what it drew goes.
+    void endProcess(ProcessEnd how)
+    {
+        m_view->clear();
+        if (m_events.processEnded)
+            m_events.processEnded(how);
+    }
+
     QWidget *widget() override { return m_view; }
     void setEvents(Events events) override { m_events = std::move(events); }
     void load(const QUrl &url) override
@@ -59,6 +80,7 @@ public:
 private:
     void show(const QUrl &url)
     {
+        ++pagesShown;
         const bool opens = url.isLocalFile() && QFileInfo(url.toLocalFile()).isFile();
         if (opens)
             m_view->setSource(url);
@@ -75,6 +97,14 @@ private:
     QList<QUrl> m_history;
     int m_index = -1;
 };
+
+// The words a page area shows in place of a page, "" while it shows none:
+// what the user sees in its middle, when that is a label over all of it.
+inline QString wordsShown(QWidget *pageArea)
+{
+    auto *label = qobject_cast<QLabel *>(pageArea->childAt(pageArea->rect().center()));
+    return label && label->isVisible() && label->geometry().contains(pageArea->rect()) ? label->text() : QString();
+}
 
 inline std::unique_ptr<::BrowserEngine> makeBrowserEngine(QWidget *parent)
 {

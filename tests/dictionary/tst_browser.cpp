@@ -3,6 +3,7 @@
 // module, which shows the program's pages for real; without the module the
 // window says so; the executable itself links no WebEngine library.
 #include "DictionaryFixture.h"
+#include "FakeBrowser.h"
 #include "FakePlatform.h"
 #include "XServer.h"
 #include "dictionary/BrowserModule.h"
@@ -331,6 +332,46 @@ private slots:
             QVERIFY2(text.contains("lies outside the dictionaries' folder and is not shown"), qPrintable(text));
         if (road == "address")
             QVERIFY2(text.contains("The file " + folder + "/PLANTED.html lies outside"), qPrintable(text));
+    }
+
+    // Where the process that draws the pages cannot start (here a command
+    // put before it that ends at once, as a sandbox the system refuses
+    // does), the page area says so instead of staying white, and each page
+    // asked for later tries a new process.  The engine reads the flag once
+    // per program run, so the check runs again in a child process.
+    void realBrowserSaysWhenNoProcessDrawsThePage()
+    {
+        const QString flags = "--renderer-cmd-prefix=/bin/false";
+        if (!QFile::exists(builtModule()))
+            QSKIP("Qt WebEngine is not installed here, so the browser module was not built");
+        if (qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS") != flags) {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert("QTWEBENGINE_CHROMIUM_FLAGS", flags);
+            QProcess child;
+            child.setProcessEnvironment(env);
+            child.setProcessChannelMode(QProcess::MergedChannels);
+            child.start(QCoreApplication::applicationFilePath(), {"realBrowserSaysWhenNoProcessDrawsThePage"});
+            QVERIFY(child.waitForFinished(180000));
+            const QString out = QString::fromLocal8Bit(child.readAll());
+            QVERIFY2(child.exitCode() == 0 && out.contains("PASS   : TestBrowser::realBrowserSaysWhenNoProcessDrawsThePage()"),
+                     qPrintable(out.right(4000)));
+            return;
+        }
+        FakePlatform fake;
+        browsermodule::install({});
+        form<frmMain>().cmdSelectOption[0]->click();
+        frmIstrelleMain &w = form<frmIstrelleMain>();
+        QVERIFY(w.WB->hasViewer());
+        const QString words = "Pages cannot be shown in this window: the process that draws them could not start.";
+        QTRY_COMPARE_WITH_TIMEOUT(fake::wordsShown(w.WB), words, 30000);
+        QCOMPARE(pageText(w.WB), words);
+        // A term asked for: the words go while a new process is tried, and
+        // come back when it cannot start either.
+        SearchPanel *panel = form<MDIIstrelle>().picLeft;
+        panel->txtKey->setText("Aura");
+        panel->cmdDisplay->click();
+        QCOMPARE(fake::wordsShown(w.WB), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(fake::wordsShown(w.WB), words, 30000);
     }
 
     // The main window opens maximised, in the native window of its first

@@ -2,6 +2,7 @@
 // Display button and the double click, the web search option, the result
 // windows (browser or offline notice) and the browser toolbar.
 #include "DictionaryFixture.h"
+#include "FakeBrowser.h"
 #include "FakePlatform.h"
 #include "dictionary/BrowserToolbar.h"
 #include "dictionary/DictionaryDatabase.h"
@@ -722,6 +723,71 @@ private slots:
         w.WB->GoBack();
         w.WB->GoBack();
         QCOMPARE(w.WB->title(), QString("aura"));
+    }
+
+    // When the process that draws the pages could not start or ended, the
+    // page area says so and why, over all of it; the next page asked for
+    // tries again and shows, and nothing tries again by itself.
+    void pageAreaSaysWhenNoProcessDrawsIt_data()
+    {
+        QTest::addColumn<BrowserEngine::ProcessEnd>("how");
+        QTest::addColumn<QString>("why");
+        QTest::addColumn<QString>("next");    // the request that tries again: a page, or a toolbar key
+        QTest::addColumn<QString>("title");   // of the page then shown
+        using End = BrowserEngine::ProcessEnd;
+        QTest::newRow("could not start, a page") << End::NotStarted << "could not start" << "seer" << "seer";
+        QTest::newRow("ended, Back") << End::Ended << "has ended" << "Back" << "aura";
+        QTest::newRow("crashed, Refresh") << End::Crashed << "crashed" << "Refresh" << "clair";
+        QTest::newRow("killed, Home") << End::Killed << "was stopped by the system, perhaps for want of memory" << "Home"
+                                      << "site home";
+    }
+    void pageAreaSaysWhenNoProcessDrawsIt()
+    {
+        QFETCH(BrowserEngine::ProcessEnd, how);
+        QFETCH(QString, why);
+        QFETCH(QString, next);
+        QFETCH(QString, title);
+        Setup s;
+        MDIIstrelle &m = open(0);
+        frmIstrelleMain &w = form<frmIstrelleMain>();
+        w.WB->Navigate("dictionary/pages/aura.html");
+        w.WB->Navigate("dictionary/pages/clair.html");
+        QVERIFY(w.WB->isVisible());
+        fake::BrowserEngine *engine = fake::BrowserEngine::latest;
+        QVERIFY(engine);
+        auto *view = w.WB->findChild<QTextBrowser *>();
+        QCOMPARE(fake::wordsShown(w.WB), QString());
+        const int pages = engine->pagesShown;
+
+        engine->endProcess(how);
+        const QString words = "Pages cannot be shown in this window: the process that draws them " + why + ".";
+        QCOMPARE(fake::wordsShown(w.WB), words);
+        QString read;
+        w.WB->readText([&](const QString &text) { read = text; });
+        QCOMPARE(read, words);
+        // Still over all of the page area when the window changes size.
+        const QSize area = w.WB->size();
+        m.showNormal();
+        m.resize(m.width() - 120, m.height() - 80);
+        QTRY_VERIFY(w.WB->size() != area);
+        QCOMPARE(fake::wordsShown(w.WB), words);
+        QCoreApplication::processEvents();
+        QCOMPARE(engine->pagesShown, pages);
+
+        if (next.front().isUpper()) {
+            QAction button(next);
+            button.setData(next);
+            browsertoolbar::TB_ButtonClick(&button);
+        } else {
+            QCOMPARE(w.WB->Navigate("dictionary/pages/" + next + ".html"), Browser::Request::Opened);
+        }
+        QCOMPARE(fake::wordsShown(w.WB), QString());
+        QCOMPARE(w.WB->title(), title);
+        QCOMPARE(w.WB->childAt(w.WB->rect().center())->parentWidget(), view);
+        QCOMPARE(view->toPlainText(), title);
+        // Ended again, it says so again.
+        engine->endProcess(how);
+        QCOMPARE(fake::wordsShown(w.WB), words);
     }
 
     // What a page may read besides itself (frames, pictures, style

@@ -12,6 +12,8 @@
 
 #include <QPointer>
 
+#include <utility>
+
 namespace {
 
 // Asks the program before following a link or opening a frame.
@@ -78,12 +80,37 @@ public:
                 m_events.urlChanged(url);
         });
         QObject::connect(m_page, &QWebEnginePage::loadingChanged, m_view, [this](const QWebEngineLoadingInfo &info) {
+            if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus)
+                m_processDrew = true;
             if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus && !info.isErrorPage()
                 && !m_page->showingOwnPage && m_events.loadFailed)
                 m_events.loadFailed(info.url(), info.errorString());
         });
+        // A process that never drew a page could not start (a sandbox the
+        // system refuses, say), however the engine names its end; the next
+        // load starts another.
+        QObject::connect(m_page, &QWebEnginePage::renderProcessTerminated, m_view,
+                         [this](QWebEnginePage::RenderProcessTerminationStatus status, int) {
+                             const bool drew = std::exchange(m_processDrew, false);
+                             if (!m_events.processEnded)
+                                 return;
+                             if (status == QWebEnginePage::KilledTerminationStatus)
+                                 m_events.processEnded(ProcessEnd::Killed);
+                             else if (!drew)
+                                 m_events.processEnded(ProcessEnd::NotStarted);
+                             else if (status == QWebEnginePage::CrashedTerminationStatus)
+                                 m_events.processEnded(ProcessEnd::Crashed);
+                             else
+                                 m_events.processEnded(ProcessEnd::Ended);
+                         });
     }
-    ~WebEngineBrowser() override { delete m_view.data(); }
+    ~WebEngineBrowser() override
+    {
+        // The process ends with the view: nobody is told any more.
+        m_events = {};
+        m_page->allow = m_page->mayRead = m_guard->mayRead = {};
+        delete m_view.data();
+    }
 
     QWidget *widget() override { return m_view; }
     void setEvents(Events events) override
@@ -116,6 +143,8 @@ private:
     Page *m_page = nullptr;
     ReadGuard *m_guard = nullptr;
     Events m_events;
+    // Whether the page-drawing process running now has drawn a page.
+    bool m_processDrew = false;
 };
 
 } // namespace
