@@ -2,14 +2,18 @@
 #include "platform/Platform.h"
 #include "platform/Twips.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QRadioButton>
 #include <QMenuBar>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <QGuiApplication>
 #include <QScreen>
+
+#include <utility>
 
 namespace {
 QList<QPointer<Form>> &registry()
@@ -27,11 +31,96 @@ std::function<void(Form &)> &mdiRemover()
     static std::function<void(Form &)> remover;
     return remover;
 }
+int g_holds = 0;
+
+// Forms unloaded while a hold was on, deleted when the last hold ends.
+QList<QPointer<Form>> &awaitingDeletion()
+{
+    static QList<QPointer<Form>> forms;
+    return forms;
+}
+
+bool isUserInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::Close:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Watches every event of the application for input held off or sent to a
+// window that has gone.
+class FormEvents : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!watched->isWidgetType() || !isUserInput(event->type()))
+            return false;
+        auto *owner = qobject_cast<Form *>(static_cast<QWidget *>(watched)->window());
+        return owner && dropped(*owner, *event);
+    }
+
+private:
+    static bool dropped(const Form &owner, const QEvent &event)
+    {
+        // Input the window system queued for a window that has gone away since.
+        const QWindow *handle = owner.windowHandle();
+        if (event.spontaneous() && (!owner.isLoaded() || (handle && !handle->isVisible())))
+            return true;
+        // A modal form runs while a handler waits for it, and takes its input.
+        return Form::inputHeld() && !owner.isModal();
+    }
+};
+
+void watchFormEvents()
+{
+    static QPointer<FormEvents> watcher;
+    if (watcher || !qApp)
+        return;
+    watcher = new FormEvents(qApp);
+    qApp->installEventFilter(watcher);
+}
+
 } // namespace
 
 Form::Form(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
+    watchFormEvents();
+}
+
+Form::InputHold::InputHold()
+{
+    ++g_holds;
+}
+
+Form::InputHold::~InputHold()
+{
+    if (--g_holds > 0)
+        return;
+    const QList<QPointer<Form>> forms = std::exchange(awaitingDeletion(), {});
+    for (const QPointer<Form> &f : forms)
+        if (f)
+            f->deleteLater();
+}
+
+bool Form::inputHeld()
+{
+    return g_holds > 0;
 }
 
 Form::~Form()
@@ -87,7 +176,11 @@ bool Form::Unload()
     QWidget::hide();
     if (isMdiChild() && mdiRemover())
         mdiRemover()(*this);
-    deleteLater();
+    // A handler of this form may still be running under a hold.
+    if (g_holds > 0)
+        awaitingDeletion().append(QPointer<Form>(this));
+    else
+        deleteLater();
     return true;
 }
 
@@ -157,8 +250,11 @@ void Form::centreOnScreen()
 
 void Form::closeEvent(QCloseEvent *event)
 {
-    // The close box unloads the form; the unload event may cancel it.
+    // The close box unloads the form; the unload event may cancel it.  While
+    // a handler works, the form stays.
     event->ignore();
+    if (inputHeld() && !isModal())
+        return;
     Unload();
 }
 
