@@ -1,6 +1,9 @@
 // The keyboard in every window: Enter presses the button that has the focus,
-// and each access key of a window belongs to one control only.
+// each access key of a window belongs to one control only, and Alt+F4 (the
+// window manager's close) never leaves the program without a window.
 #include "FakePlatform.h"
+#include "QueuedInput.h"
+#include "abilitytest/frmDravimorSoftwareMain.h"
 #include "TarotRoad.h"
 #include "board/frmVelquenAuto.h"
 #include "reading/frmVelquenTarot.h"
@@ -8,6 +11,8 @@
 #include "reading/frmVelquenTarotOpen.h"
 #include "shell/frmMain.h"
 #include "shell/frmNagScreen.h"
+#include "shell/frmNagScreen2.h"
+#include "platform/RealPlatform.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -19,6 +24,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolBar>
 
 namespace {
@@ -51,6 +57,11 @@ QWidget *open(const QString &window)
     const QStringList tools{"psychic dictionary", "ability test"};
     if (tools.contains(window)) {
         launcher.cmdSelectOption[tools.indexOf(window)]->click();
+        return newestWindow();
+    }
+    if (window == "ability test hint") {
+        launcher.cmdSelectOption[1]->click();
+        form<frmDravimorSoftwareMain>().optName[3]->click();
         return newestWindow();
     }
     if (window == "intro") {
@@ -251,6 +262,72 @@ private slots:
         const QHash<QString, QStringList> keys = accessKeys(w);
         for (auto it = keys.cbegin(); it != keys.cend(); ++it)
             QVERIFY2(it.value().size() == 1, qPrintable(it.key() + " is claimed by " + it.value().join(", ")));
+    }
+
+    // Whatever window the window manager closes (its close box, Alt+F4), a
+    // window of the program is left on screen, or the program has ended.
+    void closeFromTheWindowManagerLeavesAWindow_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("windowsAfter");   // "ended" when the program has ended
+        const QString launcher = "frmMain";
+        QTest::newRow("launcher") << "launcher" << "frmNagScreen2";
+        QTest::newRow("exit screen") << "exit screen" << "ended";
+        QTest::newRow("about box") << "about" << launcher;
+        QTest::newRow("intro") << "intro" << launcher;
+        QTest::newRow("querent form") << "querent" << launcher;
+        QTest::newRow("set-up form") << "set-up" << launcher;
+        QTest::newRow("manual form") << "manual" << launcher;
+        QTest::newRow("main window, reading") << "reading" << launcher;
+        QTest::newRow("main window, dictionary") << "psychic dictionary" << launcher;
+        QTest::newRow("ability test") << "ability test" << launcher;
+        QTest::newRow("ability test hint") << "ability test hint" << "frmDravimorSoftwareMain";
+        QTest::newRow("message box on the exit screen") << "message box" << "frmNagScreen2";
+        QTest::newRow("message box at start-up") << "second copy" << "ended";
+    }
+    void closeFromTheWindowManagerLeavesAWindow()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, windowsAfter);
+        FakePlatform fake;
+        QPointer<QTimer> introTimer;
+        if (window == "message box" || window == "second copy") {
+            // A real message box, closed while it waits for an answer.
+            auto previous = platform::install(std::make_unique<platform::QtMessageBoxes>());
+            QTimer closeBox;
+            closeBox.setInterval(50);
+            int closes = 0;
+            connect(&closeBox, &QTimer::timeout, this, [&] {
+                if (QWidget *box = QApplication::activeModalWidget(); box && closes++ == 0)
+                    queueClose(box);
+                else if (box && closes > 40)
+                    box->hide();   // the close did nothing: the test fails below
+            });
+            closeBox.start();
+            if (window == "second copy") {
+                fake.app->previous = true;
+                form<frmNagScreen>();
+            } else {
+                frmNagScreen2 *exitScreen = static_cast<frmNagScreen2 *>(open("exit screen"));
+                exitScreen->cmdSubmit->click();   // both e-mail boxes empty: refused
+            }
+            QCOMPARE(closes, 1);
+            platform::install(std::move(previous));
+        } else {
+            QWidget *w = open(window);
+            QVERIFY(w && w->isVisible());
+            if (auto *intro = qobject_cast<frmVelquenTarotOpen *>(w))
+                introTimer = intro->Timer1;
+            queueClose(w);
+            QCoreApplication::processEvents();
+        }
+        if (windowsAfter == "ended") {
+            QCOMPARE(fake.app->ends, QList<int>{0});
+        } else {
+            QCOMPARE(visibleWindows(), windowsAfter);
+            QVERIFY(fake.app->ends.isEmpty());
+        }
+        QVERIFY(!introTimer || !introTimer->isActive());
     }
 
     // Alt+O presses "Open Previous Record": the reading file dialog comes.
