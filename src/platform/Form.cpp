@@ -3,7 +3,12 @@
 #include "platform/Twips.h"
 
 #include <QApplication>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QRadioButton>
@@ -58,8 +63,31 @@ bool isUserInput(QEvent::Type type)
     }
 }
 
-// Watches every event of the application for input held off or sent to a
-// window that has gone.
+bool isTextBox(QObject *o)
+{
+    if (auto *combo = qobject_cast<QComboBox *>(o))
+        return combo->isEditable();
+    return qobject_cast<QLineEdit *>(o) || qobject_cast<QTextEdit *>(o) || qobject_cast<QPlainTextEdit *>(o)
+        || qobject_cast<QAbstractSpinBox *>(o);
+}
+
+// A key held with Alt or the Super key is a command, never a character.
+// AltGr is not Alt: it arrives as the group switch, or (on some keyboards)
+// as Ctrl+Alt with the character it makes.
+bool typesWithAlt(const QKeyEvent &key)
+{
+    const Qt::KeyboardModifiers mods = key.modifiers();
+    if (!(mods & (Qt::AltModifier | Qt::MetaModifier)) || (mods & Qt::GroupSwitchModifier))
+        return false;
+    if (key.text().isEmpty() || !key.text().at(0).isPrint())
+        return false;
+    const bool altGr = (mods & Qt::ControlModifier) && (mods & Qt::AltModifier) && !(mods & Qt::MetaModifier);
+    return !altGr;
+}
+
+// Watches every event of the application for what the forms share: input
+// held off or sent to a window that has gone, and Alt keys in text boxes,
+// which Qt would type when no access key takes them.
 class FormEvents : public QObject
 {
 public:
@@ -70,6 +98,9 @@ protected:
     {
         if (!watched->isWidgetType() || !isUserInput(event->type()))
             return false;
+        if (event->type() == QEvent::KeyPress && typesWithAlt(static_cast<const QKeyEvent &>(*event))
+            && isTextBox(watched))
+            return true;
         auto *owner = qobject_cast<Form *>(static_cast<QWidget *>(watched)->window());
         return owner && dropped(*owner, *event);
     }

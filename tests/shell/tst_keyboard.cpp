@@ -10,6 +10,9 @@
 #include "reading/frmVelquenTarotFront.h"
 #include "reading/frmVelquenTarotOpen.h"
 #include "shell/frmMain.h"
+#include "shell/MDIIstrelle.h"
+#include "dictionary/SearchPanel.h"
+#include "reading/TarotReadingPanel.h"
 #include "shell/frmNagScreen.h"
 #include "shell/frmNagScreen2.h"
 #include "platform/RealPlatform.h"
@@ -157,6 +160,39 @@ QHash<QString, QStringList> accessKeys(QWidget *window)
         }
     }
     return keys;
+}
+
+// The text of a text box or text area, and its cursor put at the end.
+QString textAtEnd(QWidget *box)
+{
+    if (auto *line = qobject_cast<QLineEdit *>(box)) {
+        line->end(false);
+        return line->text();
+    }
+    if (auto *plain = qobject_cast<QPlainTextEdit *>(box)) {
+        plain->moveCursor(QTextCursor::End);
+        return plain->toPlainText();
+    }
+    auto *rich = qobject_cast<QTextEdit *>(box);
+    rich->moveCursor(QTextCursor::End);
+    return rich->toPlainText();
+}
+
+// The text box of that name in a window open() brought up.
+QWidget *textBox(QWidget *window, const QString &name)
+{
+    if (auto *front = qobject_cast<frmVelquenTarotFront *>(window))
+        return name == "name" ? static_cast<QWidget *>(front->txtName) : front->txtQuestion;
+    if (auto *setUp = qobject_cast<frmVelquenTarot *>(window))
+        return name == "name" ? static_cast<QWidget *>(setUp->txtName) : setUp->txtQ;
+    if (auto *m = qobject_cast<MDIIstrelle *>(window))
+        return name == "reading" ? static_cast<QWidget *>(m->reading->rtbDisp1) : m->picLeft->txtKey;
+    auto *exitScreen = qobject_cast<frmNagScreen2 *>(window);
+    const QHash<QString, QWidget *> boxes{{"name", exitScreen->txtName}, {"e-mail", exitScreen->txtEmail},
+                                          {"message", exitScreen->txtMessage},
+                                          {"friend's name", exitScreen->txtFriendName},
+                                          {"friend's e-mail", exitScreen->txtFriendEmail}};
+    return boxes.value(name);
 }
 
 } // namespace
@@ -328,6 +364,77 @@ private slots:
             QVERIFY(fake.app->ends.isEmpty());
         }
         QVERIFY(!introTimer || !introTimer->isActive());
+    }
+
+    // Alt (or the Super key) with a letter types nothing in any text box; the
+    // window's access keys still act from the box, and the characters made
+    // with AltGr (the group switch, or Ctrl+Alt) still type.
+    void altKeysNeverType_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("accessKey");
+        QTest::addColumn<QString>("acts");   // what the access key does: "menu", "file dialog", "message"
+        QTest::addColumn<QString>("altGr");  // what the AltGr keys type there
+        QTest::newRow("querent form, name") << "querent" << "name" << int(Qt::Key_O) << "file dialog" << "";
+        QTest::newRow("querent form, question") << "querent" << "question" << int(Qt::Key_O) << "file dialog" << "@é";
+        QTest::newRow("set-up form, name") << "set-up" << "name" << int(Qt::Key_H) << "menu" << "@é";
+        QTest::newRow("set-up form, question") << "set-up" << "question" << int(Qt::Key_H) << "menu" << "@é";
+        QTest::newRow("reading text") << "reading" << "reading" << int(Qt::Key_H) << "menu" << "@é";
+        QTest::newRow("dictionary search box") << "psychic dictionary" << "search" << int(Qt::Key_H) << "menu" << "@é";
+        for (const char *box : {"name", "e-mail", "message", "friend's name", "friend's e-mail"})
+            QTest::newRow(qPrintable(QString("tell-a-friend, ") + box))
+                << "exit screen" << QString(box) << int(Qt::Key_N) << "message" << "@é";
+    }
+    void altKeysNeverType()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, box);
+        QFETCH(int, accessKey);
+        QFETCH(QString, acts);
+        QFETCH(QString, altGr);
+        FakePlatform fake;
+        QWidget *w = open(window);
+        QVERIFY(w);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QWidget *t = textBox(w, box);
+        QVERIFY(t);
+        t->setFocus();
+        const QString before = textAtEnd(t);
+        const QList<QPair<Qt::Key, Qt::KeyboardModifiers>> keys{
+            {Qt::Key_F, Qt::AltModifier}, {Qt::Key_Q, Qt::AltModifier}, {Qt::Key_Z, Qt::AltModifier},
+            {Qt::Key_Z, Qt::AltModifier | Qt::ShiftModifier}, {Qt::Key_A, Qt::MetaModifier},
+            {Qt::Key_5, Qt::AltModifier}};
+        for (const auto &[key, modifiers] : keys) {
+            QString text = QKeySequence(key).toString().toLower();
+            if (modifiers & Qt::ShiftModifier)
+                text = text.toUpper();
+            QTest::sendKeyEvent(QTest::Click, t, key, text, modifiers);
+            if (QWidget *menu = QApplication::activePopupWidget())
+                menu->close();   // Alt+F opens a File menu where there is one
+            QCOMPARE(textAtEnd(t), before);
+        }
+        QVERIFY(fake.messages->shown.isEmpty() && fake.fileDialogs->asked.isEmpty());
+
+        if (!altGr.isEmpty()) {
+            t->setFocus();
+            QTest::sendKeyEvent(QTest::Click, t, Qt::Key_At, QString("@"), Qt::GroupSwitchModifier);
+            QTest::sendKeyEvent(QTest::Click, t, Qt::Key_Eacute, QString("é"),
+                                Qt::ControlModifier | Qt::AltModifier);
+            QCOMPARE(textAtEnd(t), before + altGr);
+        }
+
+        t->setFocus();
+        QTest::keyClick(t, Qt::Key(accessKey), Qt::AltModifier);
+        if (acts == "menu") {
+            QTRY_VERIFY(QApplication::activePopupWidget());
+            QApplication::activePopupWidget()->close();
+        } else if (acts == "file dialog") {
+            QTRY_COMPARE(fake.fileDialogs->asked.size(), 1);
+        } else {
+            QTRY_VERIFY(!fake.messages->shown.isEmpty());
+        }
     }
 
     // Alt+O presses "Open Previous Record": the reading file dialog comes.
