@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QRadioButton>
+#include <QMenu>
 #include <QMenuBar>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -85,9 +86,34 @@ bool typesWithAlt(const QKeyEvent &key)
     return !altGr;
 }
 
+// F10 opens the first menu of the window's menu bar, so menus without an
+// access key are reached from the keyboard; a window without one lets the
+// key go on.
+bool openMenuBar(QWidget *window)
+{
+    QList<QMenuBar *> bars = window->findChildren<QMenuBar *>(Qt::FindDirectChildrenOnly);
+    bars += window->findChildren<QMenuBar *>();
+    for (QMenuBar *bar : bars) {
+        if (!bar->isVisibleTo(window))
+            continue;
+        for (QAction *action : bar->actions()) {
+            if (action->isVisible() && action->isEnabled() && action->menu()) {
+                bar->setActiveAction(action);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool isF10(const QKeyEvent &key)
+{
+    return key.key() == Qt::Key_F10 && (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
 // Watches every event of the application for what the forms share: input
-// held off or sent to a window that has gone, and Alt keys in text boxes,
-// which Qt would type when no access key takes them.
+// held off or sent to a window that has gone, Alt keys in text boxes, which
+// Qt would type when no access key takes them, and F10.
 class FormEvents : public QObject
 {
 public:
@@ -101,8 +127,12 @@ protected:
         if (event->type() == QEvent::KeyPress && typesWithAlt(static_cast<const QKeyEvent &>(*event))
             && isTextBox(watched))
             return true;
-        auto *owner = qobject_cast<Form *>(static_cast<QWidget *>(watched)->window());
-        return owner && dropped(*owner, *event);
+        QWidget *window = static_cast<QWidget *>(watched)->window();
+        auto *owner = qobject_cast<Form *>(window);
+        if (owner && dropped(*owner, *event))
+            return true;
+        return event->type() == QEvent::KeyPress && isF10(static_cast<const QKeyEvent &>(*event))
+            && !qobject_cast<QMenu *>(window) && openMenuBar(window);
     }
 
 private:

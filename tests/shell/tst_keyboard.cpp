@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -435,6 +436,39 @@ private slots:
         } else {
             QTRY_VERIFY(!fake.messages->shown.isEmpty());
         }
+    }
+
+    // F10 opens the first menu of the window's menu bar, also where the menus
+    // have no access key; Escape closes it.
+    void f10OpensTheMenuBar_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("menu");
+        QTest::newRow("launcher") << "launcher" << "&File";
+        QTest::newRow("querent form") << "querent" << "File";
+        QTest::newRow("set-up form") << "set-up" << "&Help";
+        QTest::newRow("manual form") << "manual" << "&File";
+        QTest::newRow("main window, board") << "reading" << "File";
+        QTest::newRow("main window, dictionary") << "psychic dictionary" << "&File";
+        QTest::newRow("ability test") << "ability test" << "File";
+    }
+    void f10OpensTheMenuBar()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, menu);
+        FakePlatform fake;
+        QWidget *w = open(window);
+        QVERIFY(w);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : w;
+        QTest::keyClick(focus, Qt::Key_F10);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        auto *opened = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(opened);
+        QCOMPARE(opened->title(), menu);
+        QTest::keyClick(opened, Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
     }
 
     // Alt+O presses "Open Previous Record": the reading file dialog comes.
