@@ -214,6 +214,8 @@ void Form::ShowModal()
 {
     if (!m_loaded)
         return;
+    // The handler that shows it waits: no form goes from under it meanwhile.
+    InputHold hold;
     platform::app().runModal(this);
 }
 

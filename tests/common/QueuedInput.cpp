@@ -32,7 +32,8 @@ void queueClick(QWidget *widget)
 {
     QWidget *window = widget->window();
     QWindow *handle = window->windowHandle();
-    Q_ASSERT(handle);
+    if (!handle)
+        return;
     const QPointF at = widget->mapTo(window, widget->rect().center());
     const QPointF global = widget->mapToGlobal(widget->rect().center());
     post(handle, [=] {
@@ -46,6 +47,6 @@ void queueClick(QWidget *widget)
 void queueClose(QWidget *window)
 {
     QWindow *handle = window->window()->windowHandle();
-    Q_ASSERT(handle);
-    post(handle, [] { return QCloseEvent(); });
+    if (handle)   // a window never shown has none, and the window manager cannot reach it
+        post(handle, [] { return QCloseEvent(); });
 }

@@ -757,6 +757,8 @@ private slots:
             QTest::newRow(qPrintable(QString("%1 in the pause").arg(leave))) << QString(leave) << true;
             QTest::newRow(qPrintable(QString("%1 in the deal").arg(leave))) << QString(leave) << false;
         }
+        // The main window is on screen once the board deals.
+        QTest::newRow("main window's close in the deal") << "main window's close" << false;
     }
     void leavingDuringTheWaitingNoticeIsHeldOff()
     {
@@ -771,11 +773,14 @@ private slots:
         auto queueLeave = [&] {
             if (queued)
                 return;
-            queued = true;
-            if (leave == "close")
-                queueClose(&setUp);
+            const QHash<QString, QWidget *> targets{{"Exit", setUp.cmdCancel}, {"Back", setUp.cmdBack},
+                                                     {"close", &setUp}};
+            QWidget *target = targets.value(leave, &form<MDIIstrelle>());
+            queued = target->isVisible();   // what the user reaches is on screen
+            if (leave.endsWith("close"))
+                queueClose(target);
             else
-                queueClick(leave == "Exit" ? setUp.cmdCancel : setUp.cmdBack);
+                queueClick(target);
         };
         bool aliveThroughout = true;
         if (duringPause)
