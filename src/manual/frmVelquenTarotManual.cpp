@@ -308,6 +308,7 @@ void frmVelquenTarotManual::cmdCancel_Click()
 
 void frmVelquenTarotManual::complete()
 {
+    InputHold hold;
     m_completing = true;
     // Held off until the reading is on the board: further picks, Back, Exit
     // and the close box (see p_Click, cmdBack_Click and Form_Unload).
@@ -352,6 +353,7 @@ void frmVelquenTarotManual::complete()
     m.showReadingText();
     form<frmNagScreen>().Hide();
     form<frmNagScreen2>().Hide();
+    m.activateWindow();
 }
 
 void frmVelquenTarotManual::DealCardForPosition(qint16 i)

@@ -2,14 +2,24 @@
 #include "platform/Platform.h"
 #include "platform/Twips.h"
 
+#include <QApplication>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QRadioButton>
+#include <QMenu>
 #include <QMenuBar>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <QGuiApplication>
 #include <QScreen>
+
+#include <utility>
 
 namespace {
 QList<QPointer<Form>> &registry()
@@ -27,11 +37,151 @@ std::function<void(Form &)> &mdiRemover()
     static std::function<void(Form &)> remover;
     return remover;
 }
+int g_holds = 0;
+
+// Forms unloaded while a hold was on, deleted when the last hold ends.
+QList<QPointer<Form>> &awaitingDeletion()
+{
+    static QList<QPointer<Form>> forms;
+    return forms;
+}
+
+bool isUserInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::Close:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isTextBox(QObject *o)
+{
+    if (auto *combo = qobject_cast<QComboBox *>(o))
+        return combo->isEditable();
+    return qobject_cast<QLineEdit *>(o) || qobject_cast<QTextEdit *>(o) || qobject_cast<QPlainTextEdit *>(o)
+        || qobject_cast<QAbstractSpinBox *>(o);
+}
+
+// A key held with Alt or the Super key is a command, never a character.
+// AltGr is not Alt: it arrives as the group switch, or (on some keyboards)
+// as Ctrl+Alt with the character it makes.
+bool typesWithAlt(const QKeyEvent &key)
+{
+    const Qt::KeyboardModifiers mods = key.modifiers();
+    if (!(mods & (Qt::AltModifier | Qt::MetaModifier)) || (mods & Qt::GroupSwitchModifier))
+        return false;
+    if (key.text().isEmpty() || !key.text().at(0).isPrint())
+        return false;
+    const bool altGr = (mods & Qt::ControlModifier) && (mods & Qt::AltModifier) && !(mods & Qt::MetaModifier);
+    return !altGr;
+}
+
+// F10 opens the first menu of the window's menu bar, so menus without an
+// access key are reached from the keyboard; a window without one lets the
+// key go on.
+bool openMenuBar(QWidget *window)
+{
+    QList<QMenuBar *> bars = window->findChildren<QMenuBar *>(Qt::FindDirectChildrenOnly);
+    bars += window->findChildren<QMenuBar *>();
+    for (QMenuBar *bar : bars) {
+        if (!bar->isVisibleTo(window))
+            continue;
+        for (QAction *action : bar->actions()) {
+            if (action->isVisible() && action->isEnabled() && action->menu()) {
+                bar->setActiveAction(action);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool isF10(const QKeyEvent &key)
+{
+    return key.key() == Qt::Key_F10 && (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+// Watches every event of the application for what the forms share: input
+// held off or sent to a window that has gone, Alt keys in text boxes, which
+// Qt would type when no access key takes them, and F10.
+class FormEvents : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!watched->isWidgetType() || !isUserInput(event->type()))
+            return false;
+        if (event->type() == QEvent::KeyPress && typesWithAlt(static_cast<const QKeyEvent &>(*event))
+            && isTextBox(watched))
+            return true;
+        QWidget *window = static_cast<QWidget *>(watched)->window();
+        auto *owner = qobject_cast<Form *>(window);
+        if (owner && dropped(*owner, *event))
+            return true;
+        return event->type() == QEvent::KeyPress && isF10(static_cast<const QKeyEvent &>(*event))
+            && !qobject_cast<QMenu *>(window) && openMenuBar(window);
+    }
+
+private:
+    static bool dropped(const Form &owner, const QEvent &event)
+    {
+        // Input the window system queued for a window that has gone away since.
+        const QWindow *handle = owner.windowHandle();
+        if (event.spontaneous() && (!owner.isLoaded() || (handle && !handle->isVisible())))
+            return true;
+        // A modal form runs while a handler waits for it, and takes its input.
+        return Form::inputHeld() && !owner.isModal();
+    }
+};
+
+void watchFormEvents()
+{
+    static QPointer<FormEvents> watcher;
+    if (watcher || !qApp)
+        return;
+    watcher = new FormEvents(qApp);
+    qApp->installEventFilter(watcher);
+}
+
 } // namespace
 
 Form::Form(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
+    watchFormEvents();
+}
+
+Form::InputHold::InputHold()
+{
+    ++g_holds;
+}
+
+Form::InputHold::~InputHold()
+{
+    if (--g_holds > 0)
+        return;
+    const QList<QPointer<Form>> forms = std::exchange(awaitingDeletion(), {});
+    for (const QPointer<Form> &f : forms)
+        if (f)
+            f->deleteLater();
+}
+
+bool Form::inputHeld()
+{
+    return g_holds > 0;
 }
 
 Form::~Form()
@@ -64,6 +214,8 @@ void Form::ShowModal()
 {
     if (!m_loaded)
         return;
+    // The handler that shows it waits: no form goes from under it meanwhile.
+    InputHold hold;
     platform::app().runModal(this);
 }
 
@@ -87,7 +239,11 @@ bool Form::Unload()
     QWidget::hide();
     if (isMdiChild() && mdiRemover())
         mdiRemover()(*this);
-    deleteLater();
+    // A handler of this form may still be running under a hold.
+    if (g_holds > 0)
+        awaitingDeletion().append(QPointer<Form>(this));
+    else
+        deleteLater();
     return true;
 }
 
@@ -157,8 +313,11 @@ void Form::centreOnScreen()
 
 void Form::closeEvent(QCloseEvent *event)
 {
-    // The close box unloads the form; the unload event may cancel it.
+    // The close box unloads the form; the unload event may cancel it.  While
+    // a handler works, the form stays.
     event->ignore();
+    if (inputHeld() && !isModal())
+        return;
     Unload();
 }
 

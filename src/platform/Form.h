@@ -46,6 +46,21 @@ public:
     static void setMdiHost(std::function<void(Form &)> host);
     static void setMdiRemover(std::function<void(Form &)> remover);
 
+    // Holds off the user's input to the program's windows while a handler
+    // opens another window or works through window events (a pause, a deal):
+    // clicks, keys and closes from the window system reach no form but a modal
+    // one, and a form unloaded meanwhile is deleted only once the last hold
+    // ends, so no handler outlives its form.
+    class InputHold
+    {
+    public:
+        InputHold();
+        ~InputHold();
+        InputHold(const InputHold &) = delete;
+        InputHold &operator=(const InputHold &) = delete;
+    };
+    static bool inputHeld();
+
     // Used by form<T>(): registers the new instance and runs its load event.
     void runLoad();
 

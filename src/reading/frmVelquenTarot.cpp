@@ -265,6 +265,8 @@ void frmVelquenTarot::cmdAuto_Click()
     // A click that waited through the pause or the deal starts nothing more.
     if (autoPressed || manualPressed)
         return;
+    // Exit, Back and the closes wait for the reading: the deal runs window events.
+    InputHold hold;
     Pressed pressed(autoPressed);
     captureChoice();
     picMessage->show();
@@ -284,12 +286,15 @@ void frmVelquenTarot::cmdAuto_Click()
     form<frmNagScreen>().Hide();
     form<frmNagScreen2>().Hide();
     Unload();
+    // The keys go to the reading in front, not to the form that went.
+    m.activateWindow();
 }
 
 void frmVelquenTarot::cmdManual_Click()
 {
     if (autoPressed || manualPressed)
         return;
+    InputHold hold;
     Pressed pressed(manualPressed);
     captureChoice();
     handChoiceOn(kTrue);

@@ -6,6 +6,7 @@
 #include "reading/frmVelquenTarotFront.h"
 #include "shell/Icons.h"
 #include "shell/UnloadAllForms.h"
+#include "shell/frmMain.h"
 #include "shell/UpdateReminder.h"
 
 #include <QFileInfo>
@@ -73,5 +74,15 @@ void frmVelquenTarotOpen::cmdContd_Click()
     frmVelquenTarotFront &front = form<frmVelquenTarotFront>();
     front.clearBoxes();
     front.Show();
+    m_continued = true;
     Unload();
+}
+
+void frmVelquenTarotOpen::Form_Unload(bool &)
+{
+    Timer1->stop();
+    // Closed by the window manager (the window has no close box of its own):
+    // back to the launcher, as every tool goes.
+    if (!m_continued)
+        form<frmMain>().Show();
 }

@@ -24,4 +24,8 @@ public:
 
 protected:
     void Form_Load() override;
+    void Form_Unload(bool &cancel) override;
+
+private:
+    bool m_continued = false;
 };

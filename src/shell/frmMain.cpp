@@ -133,6 +133,8 @@ frmMain::frmMain()
 
 void frmMain::cmdSelectOption_Click(int index)
 {
+    // A second click or a close sent while the tool opens is dropped.
+    InputHold hold;
     switch (index) {
     case 0:
     case 2: {

@@ -72,7 +72,13 @@ public:
     QList<int> paused;      // every pause asked for, in ms; none is waited
     int doEventsCalls = 0;
     std::function<void()> onDoEvents;
-    void pause(int ms) override { paused << ms; }
+    std::function<void(int)> onPause;   // runs in place of the wait
+    void pause(int ms) override
+    {
+        paused << ms;
+        if (onPause)
+            onPause(ms);
+    }
     void doEvents() override;
 };
 

@@ -19,6 +19,7 @@
 #include "shell/frmNagScreen.h"
 #include "shell/frmNagScreen2.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QSet>
 #include <QTest>
@@ -650,6 +651,8 @@ private slots:
         const QString text = form<MDIIstrelle>().reading->rtbDisp1->toPlainText();
         QCOMPARE(text.count("Card 10: The Outcome"), 1);
         QVERIFY(text.contains(SpreadCatalogue::byIndex(0)->description));
+        // The keys go to the reading.
+        QTRY_COMPARE(QApplication::activeWindow(), &form<MDIIstrelle>());
     }
 
     void leavingShowsTheLauncher_data()

@@ -1,6 +1,7 @@
 // The tarot tool's road up to the start of a reading: the intro form, the
 // querent form and the set-up form.
 #include "FakePlatform.h"
+#include "QueuedInput.h"
 #include "TarotRoad.h"
 #include "board/frmVelquenAuto.h"
 #include "reading/CardCatalogue.h"
@@ -13,7 +14,9 @@
 #include "shell/MDIIstrelle.h"
 #include "shell/frmMain.h"
 #include "shell/frmNagScreen.h"
+#include "shell/frmNagScreen2.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QScrollBar>
@@ -741,6 +744,73 @@ private slots:
             buttons[how]->click();
         QCOMPARE(form<frmMain>().isVisible(), launcher);
         QCOMPARE(isLoaded<frmVelquenTarot>(), how == 2);
+    }
+
+    // Exit, Back or a close from the window manager sent while "Please Wait"
+    // shows is held off: the reading comes, and the set-up form lives until
+    // the click that started it is done.
+    void leavingDuringTheWaitingNoticeIsHeldOff_data()
+    {
+        QTest::addColumn<QString>("leave");
+        QTest::addColumn<bool>("duringPause");   // else during the deal
+        for (const char *leave : {"Exit", "Back", "close"}) {
+            QTest::newRow(qPrintable(QString("%1 in the pause").arg(leave))) << QString(leave) << true;
+            QTest::newRow(qPrintable(QString("%1 in the deal").arg(leave))) << QString(leave) << false;
+        }
+        // The main window is on screen once the board deals.
+        QTest::newRow("main window's close in the deal") << "main window's close" << false;
+    }
+    void leavingDuringTheWaitingNoticeIsHeldOff()
+    {
+        QFETCH(QString, leave);
+        QFETCH(bool, duringPause);
+        FakePlatform fake;
+        frmVelquenTarot &setUp = reachSetUpForm();
+        QVERIFY(setUp.isVisible());
+        setUp.chkRev->setChecked(false);
+        QPointer<frmVelquenTarot> alive(&setUp);
+        bool queued = false;
+        auto queueLeave = [&] {
+            if (queued)
+                return;
+            const QHash<QString, QWidget *> targets{{"Exit", setUp.cmdCancel}, {"Back", setUp.cmdBack},
+                                                     {"close", &setUp}};
+            QWidget *target = targets.value(leave, &form<MDIIstrelle>());
+            queued = target->isVisible();   // what the user reaches is on screen
+            if (leave.endsWith("close"))
+                queueClose(target);
+            else
+                queueClick(target);
+        };
+        bool aliveThroughout = true;
+        if (duringPause)
+            fake.pauses->onPause = [&](int) { queueLeave(); };
+        // Each step of the deal lets pending window events run.
+        fake.pauses->onDoEvents = [&] {
+            if (!duringPause)
+                queueLeave();
+            QCoreApplication::processEvents();
+            aliveThroughout = aliveThroughout && alive;
+        };
+
+        queueClick(setUp.cmdAuto);
+        QCoreApplication::processEvents();
+        QVERIFY(queued);
+        QVERIFY(aliveThroughout);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        QVERIFY(!alive);
+        MDIIstrelle &m = form<MDIIstrelle>();
+        QVERIFY(m.isVisible());
+        QVERIFY(form<frmVelquenAuto>().isVisible());
+        const std::optional<SavedReading> reading = readingfile::currentReading();
+        QVERIFY(reading);
+        QVERIFY(m.reading->rtbDisp1->toPlainText().contains(CardCatalogue::name(reading->cards.at(0))));
+        QVERIFY(!form<frmMain>().isVisible());
+        QVERIFY(!form<frmVelquenTarotFront>().isVisible());
+        QVERIFY(!form<frmNagScreen2>().isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), &m);
     }
 };
 

@@ -1,24 +1,34 @@
 // The keyboard in every window: Enter presses the button that has the focus,
-// and each access key of a window belongs to one control only.
+// each access key of a window belongs to one control only, and Alt+F4 (the
+// window manager's close) never leaves the program without a window.
 #include "FakePlatform.h"
+#include "QueuedInput.h"
+#include "abilitytest/frmDravimorSoftwareMain.h"
 #include "TarotRoad.h"
 #include "board/frmVelquenAuto.h"
 #include "reading/frmVelquenTarot.h"
 #include "reading/frmVelquenTarotFront.h"
 #include "reading/frmVelquenTarotOpen.h"
 #include "shell/frmMain.h"
+#include "shell/MDIIstrelle.h"
+#include "dictionary/SearchPanel.h"
+#include "reading/TarotReadingPanel.h"
 #include "shell/frmNagScreen.h"
+#include "shell/frmNagScreen2.h"
+#include "platform/RealPlatform.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolBar>
 
 namespace {
@@ -51,6 +61,11 @@ QWidget *open(const QString &window)
     const QStringList tools{"psychic dictionary", "ability test"};
     if (tools.contains(window)) {
         launcher.cmdSelectOption[tools.indexOf(window)]->click();
+        return newestWindow();
+    }
+    if (window == "ability test hint") {
+        launcher.cmdSelectOption[1]->click();
+        form<frmDravimorSoftwareMain>().optName[3]->click();
         return newestWindow();
     }
     if (window == "intro") {
@@ -146,6 +161,39 @@ QHash<QString, QStringList> accessKeys(QWidget *window)
         }
     }
     return keys;
+}
+
+// The text of a text box or text area, and its cursor put at the end.
+QString textAtEnd(QWidget *box)
+{
+    if (auto *line = qobject_cast<QLineEdit *>(box)) {
+        line->end(false);
+        return line->text();
+    }
+    if (auto *plain = qobject_cast<QPlainTextEdit *>(box)) {
+        plain->moveCursor(QTextCursor::End);
+        return plain->toPlainText();
+    }
+    auto *rich = qobject_cast<QTextEdit *>(box);
+    rich->moveCursor(QTextCursor::End);
+    return rich->toPlainText();
+}
+
+// The text box of that name in a window open() brought up.
+QWidget *textBox(QWidget *window, const QString &name)
+{
+    if (auto *front = qobject_cast<frmVelquenTarotFront *>(window))
+        return name == "name" ? static_cast<QWidget *>(front->txtName) : front->txtQuestion;
+    if (auto *setUp = qobject_cast<frmVelquenTarot *>(window))
+        return name == "name" ? static_cast<QWidget *>(setUp->txtName) : setUp->txtQ;
+    if (auto *m = qobject_cast<MDIIstrelle *>(window))
+        return name == "reading" ? static_cast<QWidget *>(m->reading->rtbDisp1) : m->picLeft->txtKey;
+    auto *exitScreen = qobject_cast<frmNagScreen2 *>(window);
+    const QHash<QString, QWidget *> boxes{{"name", exitScreen->txtName}, {"e-mail", exitScreen->txtEmail},
+                                          {"message", exitScreen->txtMessage},
+                                          {"friend's name", exitScreen->txtFriendName},
+                                          {"friend's e-mail", exitScreen->txtFriendEmail}};
+    return boxes.value(name);
 }
 
 } // namespace
@@ -251,6 +299,176 @@ private slots:
         const QHash<QString, QStringList> keys = accessKeys(w);
         for (auto it = keys.cbegin(); it != keys.cend(); ++it)
             QVERIFY2(it.value().size() == 1, qPrintable(it.key() + " is claimed by " + it.value().join(", ")));
+    }
+
+    // Whatever window the window manager closes (its close box, Alt+F4), a
+    // window of the program is left on screen, or the program has ended.
+    void closeFromTheWindowManagerLeavesAWindow_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("windowsAfter");   // "ended" when the program has ended
+        const QString launcher = "frmMain";
+        QTest::newRow("launcher") << "launcher" << "frmNagScreen2";
+        QTest::newRow("exit screen") << "exit screen" << "ended";
+        QTest::newRow("about box") << "about" << launcher;
+        QTest::newRow("intro") << "intro" << launcher;
+        QTest::newRow("querent form") << "querent" << launcher;
+        QTest::newRow("set-up form") << "set-up" << launcher;
+        QTest::newRow("manual form") << "manual" << launcher;
+        QTest::newRow("main window, reading") << "reading" << launcher;
+        QTest::newRow("main window, dictionary") << "psychic dictionary" << launcher;
+        QTest::newRow("ability test") << "ability test" << launcher;
+        QTest::newRow("ability test hint") << "ability test hint" << "frmDravimorSoftwareMain";
+        QTest::newRow("message box on the exit screen") << "message box" << "frmNagScreen2";
+        QTest::newRow("message box at start-up") << "second copy" << "ended";
+    }
+    void closeFromTheWindowManagerLeavesAWindow()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, windowsAfter);
+        FakePlatform fake;
+        QPointer<QTimer> introTimer;
+        if (window == "message box" || window == "second copy") {
+            // A real message box, closed while it waits for an answer.
+            auto previous = platform::install(std::make_unique<platform::QtMessageBoxes>());
+            QTimer closeBox;
+            closeBox.setInterval(50);
+            int closes = 0;
+            connect(&closeBox, &QTimer::timeout, this, [&] {
+                if (QWidget *box = QApplication::activeModalWidget(); box && closes++ == 0)
+                    queueClose(box);
+                else if (box && closes > 40)
+                    box->hide();   // the close did nothing: the test fails below
+            });
+            closeBox.start();
+            if (window == "second copy") {
+                fake.app->previous = true;
+                form<frmNagScreen>();
+            } else {
+                frmNagScreen2 *exitScreen = static_cast<frmNagScreen2 *>(open("exit screen"));
+                exitScreen->cmdSubmit->click();   // both e-mail boxes empty: refused
+            }
+            QCOMPARE(closes, 1);
+            platform::install(std::move(previous));
+        } else {
+            QWidget *w = open(window);
+            QVERIFY(w && w->isVisible());
+            if (auto *intro = qobject_cast<frmVelquenTarotOpen *>(w))
+                introTimer = intro->Timer1;
+            queueClose(w);
+            QCoreApplication::processEvents();
+        }
+        if (windowsAfter == "ended") {
+            QCOMPARE(fake.app->ends, QList<int>{0});
+        } else {
+            QCOMPARE(visibleWindows(), windowsAfter);
+            QVERIFY(fake.app->ends.isEmpty());
+        }
+        QVERIFY(!introTimer || !introTimer->isActive());
+    }
+
+    // Alt (or the Super key) with a letter types nothing in any text box; the
+    // window's access keys still act from the box, and the characters made
+    // with AltGr (the group switch, or Ctrl+Alt) still type.
+    void altKeysNeverType_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("accessKey");
+        QTest::addColumn<QString>("acts");   // what the access key does: "menu", "file dialog", "message"
+        QTest::addColumn<QString>("altGr");  // what the AltGr keys type there
+        QTest::newRow("querent form, name") << "querent" << "name" << int(Qt::Key_O) << "file dialog" << "";
+        QTest::newRow("querent form, question") << "querent" << "question" << int(Qt::Key_O) << "file dialog" << "@é";
+        QTest::newRow("set-up form, name") << "set-up" << "name" << int(Qt::Key_H) << "menu" << "@é";
+        QTest::newRow("set-up form, question") << "set-up" << "question" << int(Qt::Key_H) << "menu" << "@é";
+        QTest::newRow("reading text") << "reading" << "reading" << int(Qt::Key_H) << "menu" << "@é";
+        QTest::newRow("dictionary search box") << "psychic dictionary" << "search" << int(Qt::Key_H) << "menu" << "@é";
+        for (const char *box : {"name", "e-mail", "message", "friend's name", "friend's e-mail"})
+            QTest::newRow(qPrintable(QString("tell-a-friend, ") + box))
+                << "exit screen" << QString(box) << int(Qt::Key_N) << "message" << "@é";
+    }
+    void altKeysNeverType()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, box);
+        QFETCH(int, accessKey);
+        QFETCH(QString, acts);
+        QFETCH(QString, altGr);
+        FakePlatform fake;
+        QWidget *w = open(window);
+        QVERIFY(w);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QWidget *t = textBox(w, box);
+        QVERIFY(t);
+        t->setFocus();
+        const QString before = textAtEnd(t);
+        const QList<QPair<Qt::Key, Qt::KeyboardModifiers>> keys{
+            {Qt::Key_F, Qt::AltModifier}, {Qt::Key_Q, Qt::AltModifier}, {Qt::Key_Z, Qt::AltModifier},
+            {Qt::Key_Z, Qt::AltModifier | Qt::ShiftModifier}, {Qt::Key_A, Qt::MetaModifier},
+            {Qt::Key_5, Qt::AltModifier}};
+        for (const auto &[key, modifiers] : keys) {
+            QString text = QKeySequence(key).toString().toLower();
+            if (modifiers & Qt::ShiftModifier)
+                text = text.toUpper();
+            QTest::sendKeyEvent(QTest::Click, t, key, text, modifiers);
+            if (QWidget *menu = QApplication::activePopupWidget())
+                menu->close();   // Alt+F opens a File menu where there is one
+            QCOMPARE(textAtEnd(t), before);
+        }
+        QVERIFY(fake.messages->shown.isEmpty() && fake.fileDialogs->asked.isEmpty());
+
+        if (!altGr.isEmpty()) {
+            t->setFocus();
+            QTest::sendKeyEvent(QTest::Click, t, Qt::Key_At, QString("@"), Qt::GroupSwitchModifier);
+            QTest::sendKeyEvent(QTest::Click, t, Qt::Key_Eacute, QString("é"),
+                                Qt::ControlModifier | Qt::AltModifier);
+            QCOMPARE(textAtEnd(t), before + altGr);
+        }
+
+        t->setFocus();
+        QTest::keyClick(t, Qt::Key(accessKey), Qt::AltModifier);
+        if (acts == "menu") {
+            QTRY_VERIFY(QApplication::activePopupWidget());
+            QApplication::activePopupWidget()->close();
+        } else if (acts == "file dialog") {
+            QTRY_COMPARE(fake.fileDialogs->asked.size(), 1);
+        } else {
+            QTRY_VERIFY(!fake.messages->shown.isEmpty());
+        }
+    }
+
+    // F10 opens the first menu of the window's menu bar, also where the menus
+    // have no access key; Escape closes it.
+    void f10OpensTheMenuBar_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("menu");
+        QTest::newRow("launcher") << "launcher" << "&File";
+        QTest::newRow("querent form") << "querent" << "File";
+        QTest::newRow("set-up form") << "set-up" << "&Help";
+        QTest::newRow("manual form") << "manual" << "&File";
+        QTest::newRow("main window, board") << "reading" << "File";
+        QTest::newRow("main window, dictionary") << "psychic dictionary" << "&File";
+        QTest::newRow("ability test") << "ability test" << "File";
+    }
+    void f10OpensTheMenuBar()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, menu);
+        FakePlatform fake;
+        QWidget *w = open(window);
+        QVERIFY(w);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : w;
+        QTest::keyClick(focus, Qt::Key_F10);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        auto *opened = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(opened);
+        QCOMPARE(opened->title(), menu);
+        QTest::keyClick(opened, Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
     }
 
     // Alt+O presses "Open Previous Record": the reading file dialog comes.

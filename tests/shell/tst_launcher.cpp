@@ -1,6 +1,8 @@
 // The launcher, the about box, the main window frame and the web page openers.
 #include "FakePlatform.h"
+#include "QueuedInput.h"
 #include "XServer.h"
+#include "abilitytest/frmDravimorSoftwareMain.h"
 #include "dictionary/frmIstrelleMain.h"
 #include "platform/Twips.h"
 #include "shell/MDIIstrelle.h"
@@ -11,6 +13,9 @@
 #include "shell/frmMain.h"
 #include "shell/frmNagScreen.h"
 #include "shell/frmNagScreen2.h"
+#include "reading/frmVelquenTarotOpen.h"
+
+#include <QApplication>
 
 #include <QTest>
 
@@ -19,6 +24,25 @@ class TestLauncher : public QObject
     Q_OBJECT
 
     static bool shown(QWidget *panel) { return !panel->isHidden(); }
+
+    static QWidgetList windowsOnScreen()
+    {
+        QWidgetList shown;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                shown << w;
+        return shown;
+    }
+
+    // The window a tool's button brings up.
+    static QWidget *toolWindow(int index)
+    {
+        switch (index) {
+        case 1: return &form<frmDravimorSoftwareMain>();
+        case 3: return &form<frmVelquenTarotOpen>();
+        default: return &form<MDIIstrelle>();
+        }
+    }
 
 private slots:
     void cleanup()
@@ -93,6 +117,41 @@ private slots:
             QCOMPARE(shown(m.picLeft), !readingPanels);
             QCOMPARE(shown(m.TB), !readingPanels);
         }
+    }
+
+    // A tool's click followed in the same burst of input by another tool's
+    // click or by the launcher's close: the launcher has gone to the first
+    // tool, and the rest is dropped.
+    void aToolsClickTakesNoFurtherInput_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("then");   // another tool's button, or -1 for the close
+        QTest::newRow("Istrelle, then Velquen") << 0 << 3;
+        QTest::newRow("Velquen, then Istrelle") << 3 << 0;
+        QTest::newRow("Dravimor Software, then Korvanth") << 1 << 2;
+        QTest::newRow("Korvanth, then Dravimor Software") << 2 << 1;
+        QTest::newRow("Istrelle, then the close") << 0 << -1;
+        QTest::newRow("Velquen, then the close") << 3 << -1;
+        QTest::newRow("Dravimor Software, then the close") << 1 << -1;
+    }
+    void aToolsClickTakesNoFurtherInput()
+    {
+        QFETCH(int, first);
+        QFETCH(int, then);
+        FakePlatform fake;
+        form<frmNagScreen>();
+        frmMain &launcher = form<frmMain>();
+        QVERIFY(launcher.isVisible());
+        queueClick(launcher.cmdSelectOption[first]);
+        if (then >= 0)
+            queueClick(launcher.cmdSelectOption[then]);
+        else
+            queueClose(&launcher);
+        QCoreApplication::processEvents();
+
+        QCOMPARE(windowsOnScreen(), QWidgetList{toolWindow(first)});
+        QVERIFY(isLoaded<frmMain>());
+        QVERIFY(fake.app->ends.isEmpty());
     }
 
     void dictionaryButtonsSwapTheModeFlags()

@@ -1,0 +1,10 @@
+#pragma once
+// Input as the window system hands it over: queued for the window, delivered
+// by the next pass of the event loop, and marked as coming from outside.
+
+class QWidget;
+
+// A left click in the middle of the widget, queued for its window.
+void queueClick(QWidget *widget);
+// The window manager's close (the close box, Alt+F4), queued for the window.
+void queueClose(QWidget *window);
