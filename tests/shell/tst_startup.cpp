@@ -1,5 +1,6 @@
 // The start-up road: single-copy guard, update reminder, launcher, co-brand pick.
 #include "FakePlatform.h"
+#include "PathEntry.h"
 #include "platform/RealPlatform.h"
 #include "shell/Scramble.h"
 #include "shell/frmMain.h"
@@ -26,31 +27,6 @@ public:
     QList<int> ends;
     void end(int code) override { ends << code; }
 };
-
-namespace {
-
-// What lies at the settings path, seen without opening it: the entry
-// itself and what it leads to.
-struct Node {
-    bool present = false;
-    mode_t mode = 0;
-    ino_t inode = 0;
-    dev_t device = 0;   // the device a device node stands for
-    QString link;       // where a link points
-    bool operator==(const Node &) const = default;
-};
-Node node(const QString &path, bool follow)
-{
-    Node n;
-    const QByteArray native = QFile::encodeName(path);
-    struct stat st {};
-    if ((follow ? ::stat(native.constData(), &st) : ::lstat(native.constData(), &st)) != 0)
-        return n;
-    n = {true, st.st_mode, st.st_ino, st.st_rdev, QFile::symLinkTarget(path)};
-    return n;
-}
-
-} // namespace
 
 class TestStartup : public QObject
 {
@@ -180,8 +156,8 @@ private slots:
         }
         if (!target.isEmpty())
             QCOMPARE(::symlink(QFile::encodeName(target).constData(), native.constData()), 0);
-        const Node entryBefore = node(path, false);
-        const Node leadsToBefore = node(path, true);
+        const PathEntry entryBefore = pathEntry(path);
+        const PathEntry leadsToBefore = pathEntry(path, true);
 
         // A start that opens the FIFO to read it would wait for a writer for
         // ever: after a while, be that writer (as often as needed) and note it.
@@ -216,8 +192,8 @@ private slots:
                          today);
             }
         } else {
-            QCOMPARE(node(path, false), entryBefore);
-            QCOMPARE(node(path, true), leadsToBefore);
+            QCOMPARE(pathEntry(path), entryBefore);
+            QCOMPARE(pathEntry(path, true), leadsToBefore);
             if (kind == "folder")
                 QVERIFY(QDir(path).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System));
         }
