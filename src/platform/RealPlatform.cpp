@@ -9,6 +9,7 @@
 
 #include <cerrno>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <thread>
@@ -42,6 +43,12 @@ namespace platform {
 
 // ---- message boxes ---------------------------------------------------------
 
+static bool anyWindowShown()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [](const QWidget *w) { return w->isVisible(); });
+}
+
 Answer QtMessageBoxes::show(const QString &text, Buttons buttons, Icon icon, const QString &title)
 {
     QString shown = text;
@@ -52,8 +59,19 @@ Answer QtMessageBoxes::show(const QString &text, Buttons buttons, Icon icon, con
     // over that window, also when the window is kept on top of the others.
     QWidget *owner = QApplication::activeWindow();
     QMessageBox box(owner);
-    if (owner && (owner->windowFlags() & Qt::WindowStaysOnTopHint))
+    // A box that is the program's only window (a second copy refused, a
+    // question before the first window) would otherwise come up behind
+    // whatever the user has in front, another program's window kept on top
+    // included, and get no keys: it comes up in front of every window and
+    // takes the keyboard.
+    const bool alone = !owner && !anyWindowShown();
+    if (alone || (owner && (owner->windowFlags() & Qt::WindowStaysOnTopHint)))
         box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    if (alone)
+        QTimer::singleShot(0, &box, [&box] {
+            box.raise();
+            box.activateWindow();
+        });
     box.setWindowTitle(title.isEmpty() ? kAppTitle : title);
     box.setText(shown);
     switch (icon) {

@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <csignal>
 #include <cstdio>
@@ -210,6 +211,50 @@ private slots:
         // The next touch builds it afresh in its design state.
         QCOMPARE(form<frmProbe>().txt->text(), QString("design"));
         QCOMPARE(loads, 2);
+    }
+
+    // A box comes up over the window the user works in; a box that is the
+    // program's only window (as a second copy's) comes up in front of every
+    // window and takes the keyboard.
+    void messageBoxPlace_data()
+    {
+        QTest::addColumn<QString>("shown");   // what of the program shows when the box comes up
+        QTest::addColumn<bool>("owned");      // the box belongs to that window
+        QTest::addColumn<bool>("onTop");
+        QTest::newRow("nothing") << "nothing" << false << true;
+        QTest::newRow("a window, active") << "window" << true << false;
+        QTest::newRow("a window kept on top, active") << "window on top" << true << true;
+    }
+    void messageBoxPlace()
+    {
+        QFETCH(QString, shown);
+        QFETCH(bool, owned);
+        QFETCH(bool, onTop);
+        QWidget window;
+        if (shown != "nothing") {
+            window.setWindowFlag(Qt::WindowStaysOnTopHint, shown == "window on top");
+            window.show();
+            window.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+        }
+        bool active = false;
+        Qt::WindowFlags flags;
+        QWidget *parent = nullptr;
+        QTimer::singleShot(0, [&] {
+            QWidget *box = QApplication::activeModalWidget();
+            QVERIFY(box);
+            flags = box->windowFlags();
+            parent = box->parentWidget();
+            active = QTest::qWaitFor([box] { return box->isActiveWindow(); }, 5000);
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        platform::QtMessageBoxes boxes;
+        QCOMPARE(boxes.show("Application is already running", platform::Buttons::OK, platform::Icon::Information,
+                            "Zeph Orvelle"),
+                 platform::Answer::OK);
+        QCOMPARE(parent, owned ? &window : nullptr);
+        QCOMPARE(bool(flags & Qt::WindowStaysOnTopHint), onTop);
+        QVERIFY(active);
     }
 
     void secondCopyFindsTheLock()
