@@ -224,12 +224,29 @@ QtApplication::~QtApplication()
         ::close(m_lockFd);
 }
 
-QString QtApplication::programFolder()
+// The build lays the program out in one folder, the executable with its data
+// and modules beside it.  Installed, the executable lies in bin/ and the data
+// and modules in folders of their own, found relative to the folder the
+// executable really lies in (a link to it may lie anywhere).
+static QString besideOrInstalled(const char *installedFromBin)
 {
     const QString fromEnv = qEnvironmentVariable("ORVELLE_PROGRAM_DIR");
     if (!fromEnv.isEmpty())
         return QDir::cleanPath(fromEnv);
-    return QCoreApplication::applicationDirPath();
+    const QString exe = QFileInfo(QCoreApplication::applicationFilePath()).canonicalPath();
+    const QString data = QDir::cleanPath(exe + QLatin1Char('/') + QLatin1String(ORVELLE_DATA_FROM_BIN));
+    const bool installed = !QFileInfo(exe + QLatin1String("/cards")).isDir() && QFileInfo(data).isDir();
+    return installed ? QDir::cleanPath(exe + QLatin1Char('/') + QLatin1String(installedFromBin)) : exe;
+}
+
+QString QtApplication::programFolder()
+{
+    return besideOrInstalled(ORVELLE_DATA_FROM_BIN);
+}
+
+QString QtApplication::moduleFolder()
+{
+    return besideOrInstalled(ORVELLE_MODULES_FROM_BIN);
 }
 
 QString QtApplication::exeName()

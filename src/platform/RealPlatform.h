@@ -70,6 +70,7 @@ public:
     explicit QtApplication(QString lockFolder = QString());
     ~QtApplication() override;
     QString programFolder() override;
+    QString moduleFolder() override;
     QString exeName() override;
     bool previousInstance() override;
     void end(int code) override;
