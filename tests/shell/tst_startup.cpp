@@ -273,8 +273,6 @@ private slots:
         QFETCH(QString, firstCopyShows);
         if (!xserver::managed())
             QSKIP("runs under a window manager (refusalBoxInFrontOnTheDesktop)");
-        if (QStandardPaths::findExecutable("xdotool").isEmpty() || QStandardPaths::findExecutable("xprop").isEmpty())
-            QSKIP("xdotool and xprop are needed to press a key and to read the stacking");
         QProcess first;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(kFirstCopy, firstCopyShows);
@@ -323,6 +321,8 @@ private slots:
     }
     void refusalBoxInFrontOnTheDesktop()
     {
+        if (QStandardPaths::findExecutable("xdotool").isEmpty() || QStandardPaths::findExecutable("xprop").isEmpty())
+            QSKIP("xdotool and xprop are needed to press a key and to read the stacking");
         const xserver::Run run = xserver::runTestFunction("refusalBoxInFront");
         if (!run.ran || !run.managed)
             QSKIP("Xvfb and openbox are needed for windows of two programs on one desktop");
