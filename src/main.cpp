@@ -1,5 +1,6 @@
 #include "platform/Form.h"
 #include "platform/Platform.h"
+#include "shell/InstallCheck.h"
 #include "shell/frmNagScreen.h"
 
 #include <QApplication>
@@ -20,6 +21,9 @@ int main(int argc, char *argv[])
     // The program ends only through UnloadAllForms, never because the last
     // window happened to close.
     QApplication::setQuitOnLastWindowClosed(false);
+
+    if (qEnvironmentVariableIsSet(installcheck::kVariable))
+        return installcheck::run();
 
     // The start-up form is never shown: loading it runs the start-up road.
     form<frmNagScreen>();

@@ -1,6 +1,6 @@
 #pragma once
 // The page viewer behind a result window's browser.  The real one lives in a
-// module beside the program (orvellebrowser.so, Qt WebEngine) that is loaded
+// module of the program (orvellebrowser.so, Qt WebEngine) that is loaded
 // the first time a result window needs it, so the launcher, the tarot tool
 // and the ability test never load WebEngine.  Plain C++ on purpose: the
 // module links Qt alone and shares nothing with the program but this header.

@@ -35,12 +35,12 @@ void shareContextForWebEngine()
 // it was looked for in another folder.
 BrowserCreateFunction moduleCreate()
 {
-    const QString path = platform::app().programFolder() + QLatin1Char('/') + kFileName;
+    const QString path = platform::app().moduleFolder() + QLatin1Char('/') + kFileName;
     if (g_create || g_triedPath == path)
         return g_create;
     g_triedPath = path;
     if (!QFileInfo(path).isFile()) {
-        g_reason = QStringLiteral("The page viewer (%1) is not installed beside the program.").arg(path);
+        g_reason = QStringLiteral("The page viewer (%1) is not installed.").arg(path);
         return nullptr;
     }
     shareContextForWebEngine();
@@ -80,6 +80,11 @@ QString unavailableReason()
 bool loaded()
 {
     return g_create != nullptr;
+}
+
+bool load()
+{
+    return moduleCreate() != nullptr;
 }
 
 Factory install(Factory factory)

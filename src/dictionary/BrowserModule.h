@@ -1,6 +1,6 @@
 #pragma once
-// Finds a page viewer for a result window: the browser module beside the
-// program, loaded once, on the first request.  Tests install a viewer of
+// Finds a page viewer for a result window: the browser module in the
+// program's module folder, loaded once, on the first request.  Tests install a viewer of
 // their own instead.
 
 #include "dictionary/BrowserEngine.h"
@@ -10,7 +10,7 @@
 
 namespace browsermodule {
 
-// The module's file name, beside the executable.
+// The module's file name, in the program's module folder.
 inline const QString kFileName = QStringLiteral("orvellebrowser.so");
 
 // A new viewer, a child of parent; null when there is none (the module is
@@ -20,6 +20,8 @@ QString unavailableReason();
 
 // Whether the module has been loaded into this process.
 bool loaded();
+// Loads the module unless it is loaded; whether it is now.
+bool load();
 
 using Factory = std::function<std::unique_ptr<BrowserEngine>(QWidget *parent)>;
 // Replaces where viewers come from; returns the previous factory.  An empty

@@ -1,6 +1,6 @@
 #pragma once
 // The dictionary databases: "psychic.dll" (table psychic) and "tarot.dll"
-// (table tarot) beside the program, SQLite files whose rows carry the text
+// (table tarot) in the program folder, SQLite files whose rows carry the text
 // columns Key, Link and Names.  Every handler reads afresh what it needs,
 // in the order the engine gives, and lets the file go; nothing stays open
 // between events.  A file that cannot be read to its end counts as

@@ -77,6 +77,8 @@ public:
     virtual ~Application() = default;
     // The folder the program's data folders lie in (no trailing separator).
     virtual QString programFolder() = 0;
+    // The folder the program's modules (the page viewer) lie in.
+    virtual QString moduleFolder() = 0;
     // The executable's file name without extension.
     virtual QString exeName() = 0;
     // True when another copy of the program is already running.

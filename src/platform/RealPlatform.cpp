@@ -1,11 +1,15 @@
 #include "platform/RealPlatform.h"
 
+#include <fcntl.h>
 #include <netdb.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <thread>
@@ -39,6 +43,12 @@ namespace platform {
 
 // ---- message boxes ---------------------------------------------------------
 
+static bool anyWindowShown()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [](const QWidget *w) { return w->isVisible(); });
+}
+
 Answer QtMessageBoxes::show(const QString &text, Buttons buttons, Icon icon, const QString &title)
 {
     QString shown = text;
@@ -49,8 +59,19 @@ Answer QtMessageBoxes::show(const QString &text, Buttons buttons, Icon icon, con
     // over that window, also when the window is kept on top of the others.
     QWidget *owner = QApplication::activeWindow();
     QMessageBox box(owner);
-    if (owner && (owner->windowFlags() & Qt::WindowStaysOnTopHint))
+    // A box that is the program's only window (a second copy refused, a
+    // question before the first window) would otherwise come up behind
+    // whatever the user has in front, another program's window kept on top
+    // included, and get no keys: it comes up in front of every window and
+    // takes the keyboard.
+    const bool alone = !owner && !anyWindowShown();
+    if (alone || (owner && (owner->windowFlags() & Qt::WindowStaysOnTopHint)))
         box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    if (alone)
+        QTimer::singleShot(0, &box, [&box] {
+            box.raise();
+            box.activateWindow();
+        });
     box.setWindowTitle(title.isEmpty() ? kAppTitle : title);
     box.setText(shown);
     switch (icon) {
@@ -197,14 +218,35 @@ bool IniSettingsStore::save(const QString &app, const QString &section, const QS
 
 QtApplication::QtApplication(QString lockFolder) : m_lockFolder(std::move(lockFolder)) {}
 
-QtApplication::~QtApplication() = default;
+QtApplication::~QtApplication()
+{
+    if (m_lockFd >= 0)
+        ::close(m_lockFd);
+}
 
-QString QtApplication::programFolder()
+// The build lays the program out in one folder, the executable with its data
+// and modules beside it.  Installed, the executable lies in bin/ and the data
+// and modules in folders of their own, found relative to the folder the
+// executable really lies in (a link to it may lie anywhere).
+static QString besideOrInstalled(const char *installedFromBin)
 {
     const QString fromEnv = qEnvironmentVariable("ORVELLE_PROGRAM_DIR");
     if (!fromEnv.isEmpty())
         return QDir::cleanPath(fromEnv);
-    return QCoreApplication::applicationDirPath();
+    const QString exe = QFileInfo(QCoreApplication::applicationFilePath()).canonicalPath();
+    const QString data = QDir::cleanPath(exe + QLatin1Char('/') + QLatin1String(ORVELLE_DATA_FROM_BIN));
+    const bool installed = !QFileInfo(exe + QLatin1String("/cards")).isDir() && QFileInfo(data).isDir();
+    return installed ? QDir::cleanPath(exe + QLatin1Char('/') + QLatin1String(installedFromBin)) : exe;
+}
+
+QString QtApplication::programFolder()
+{
+    return besideOrInstalled(ORVELLE_DATA_FROM_BIN);
+}
+
+QString QtApplication::moduleFolder()
+{
+    return besideOrInstalled(ORVELLE_MODULES_FROM_BIN);
 }
 
 QString QtApplication::exeName()
@@ -215,36 +257,65 @@ QString QtApplication::exeName()
     return QFileInfo(path).completeBaseName();
 }
 
+// A folder that only this user can change, so nobody else can put a lock in
+// it or take one away.
+static bool ownFolder(const QByteArray &path)
+{
+    struct stat st {};
+    return ::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid()
+        && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+static QString defaultLockFolder()
+{
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (runtime.startsWith('/') && ownFolder(runtime))
+        return QFile::decodeName(runtime);
+    // The temporary folder is shared by every user: a folder of this user's own.
+    return QDir::tempPath() + QStringLiteral("/ZephOrvelle-%1").arg(::geteuid());
+}
+
 bool QtApplication::previousInstance()
 {
     if (m_checked)
         return m_previous;
     m_checked = true;
-    QString dir = m_lockFolder;
-    if (dir.isEmpty())
-        dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dir.isEmpty())
-        dir = QDir::tempPath();
-    // A lock file held for the life of the process; QLockFile treats the lock
-    // of a process that is gone (a crash) as stale and takes it over.  Only a
-    // lock that a running copy holds means another copy runs: when no lock
-    // can be made here at all (a read-only or full folder), this copy starts
-    // without one.
-    if (!QDir().mkpath(dir))
-        return m_previous = false;
-    m_lock = std::make_unique<QLockFile>(dir + QLatin1Char('/') + exeName() + QLatin1String(".lock"));
-    m_lock->setStaleLockTime(0);
-    if (m_lock->tryLock(0))
-        return m_previous = false;
-    m_previous = m_lock->error() == QLockFile::LockFailedError;
-    m_lock.reset();
+    m_previous = false;
+    // Only a lock that a running copy of this user holds means another copy
+    // runs.  Where no lock can be had (a folder or a lock path that is not
+    // this user's own, a path that is no regular file, a read-only folder),
+    // this copy starts without one.
+    const QByteArray folder =
+        QFile::encodeName(m_lockFolder.isEmpty() ? defaultLockFolder() : m_lockFolder);
+    if (::mkdir(folder.constData(), 0700) != 0 && errno != EEXIST)
+        return false;
+    if (!ownFolder(folder))
+        return false;
+    const QByteArray path = folder + '/' + QFile::encodeName(exeName()) + ".lock";
+    // A FIFO, device, folder or link at the path is neither opened nor
+    // replaced; the flags keep a path changed since from blocking the open.
+    struct stat st {};
+    if (::lstat(path.constData(), &st) == 0 && !S_ISREG(st.st_mode))
+        return false;
+    const int fd = ::open(path.constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                          0600);
+    if (fd < 0)
+        return false;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) {
+        ::close(fd);
+        return false;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        m_lockFd = fd;   // held until the process ends
+        return false;
+    }
+    m_previous = errno == EWOULDBLOCK;
+    ::close(fd);
     return m_previous;
 }
 
 void QtApplication::end(int code)
 {
-    if (m_lock)
-        m_lock->unlock();
     std::fflush(nullptr);
     std::_Exit(code);
 }

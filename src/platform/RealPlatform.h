@@ -5,7 +5,6 @@
 #include "platform/Platform.h"
 
 #include <QElapsedTimer>
-#include <QLockFile>
 #include <random>
 
 namespace platform {
@@ -62,13 +61,16 @@ private:
     QString m_folder;
 };
 
-// The single-copy lock lies in the user's runtime folder, or in the folder
-// given (for tests).
+// The single-copy lock is a lock the kernel holds on an open file for as long
+// as the process lives, however it ends; what the file holds never matters.
+// It lies in the user's runtime folder (else in a folder of the user's own
+// in the temporary folder), or in the folder given (for tests).
 class QtApplication : public Application {
 public:
     explicit QtApplication(QString lockFolder = QString());
     ~QtApplication() override;
     QString programFolder() override;
+    QString moduleFolder() override;
     QString exeName() override;
     bool previousInstance() override;
     void end(int code) override;
@@ -76,7 +78,7 @@ public:
 
 private:
     QString m_lockFolder;
-    std::unique_ptr<QLockFile> m_lock;
+    int m_lockFd = -1;
     bool m_checked = false;
     bool m_previous = false;
 };

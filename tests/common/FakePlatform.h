@@ -101,6 +101,7 @@ public:
     QList<int> ends;          // every end(code) asked for
     QList<QWidget *> modals;  // windows run modally (shown, not waited for)
     QString programFolder() override { return folder; }
+    QString moduleFolder() override { return folder; }   // as in the build: beside the data
     QString exeName() override { return exe; }
     bool previousInstance() override { return previous; }
     void end(int code) override { ends << code; }

@@ -1,20 +1,30 @@
 // The real platform services that tests can check without a desktop, and the
 // form lifecycle.
 #include "FakePlatform.h"
+#include "PathEntry.h"
 #include "platform/Form.h"
 #include "platform/RealPlatform.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QHash>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <csignal>
 #include <cstdio>
+
+#include <grp.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/time.h>
+#include <unistd.h>
 
 namespace {
 int loads = 0, unloads = 0;
@@ -27,16 +37,23 @@ protected:
     void Form_Unload(bool &) override { ++unloads; }
 };
 // Run with this variable set, the test program is another copy of the
-// program: it takes the single-copy lock in the folder the variable names,
-// says whether it found a copy running, and keeps the lock until its input
-// closes.
-const char *const kHolderFolder = "ORVELLE_TEST_LOCK_FOLDER";
+// program: it looks for a running copy with the single-copy lock in the
+// folder the variable names (the user's default folder when it is empty), as
+// the user kCopyUser names where that is set, prints "refused" or "started",
+// and keeps what it holds until its input closes.
+const char *const kCopyFolder = "ORVELLE_TEST_LOCK_FOLDER";
+const char *const kCopyUser = "ORVELLE_TEST_LOCK_USER";
 
-int holdLock(int argc, char **argv)
+int runCopy(int argc, char **argv)
 {
+    if (qEnvironmentVariableIsSet(kCopyUser)) {
+        const uid_t user = qEnvironmentVariableIntValue(kCopyUser);
+        if (::setgroups(0, nullptr) != 0 || ::setgid(user) != 0 || ::setuid(user) != 0)
+            return 3;
+    }
     QCoreApplication a(argc, argv);
-    platform::QtApplication copy(qEnvironmentVariable(kHolderFolder));
-    std::printf(copy.previousInstance() ? "previous\n" : "holding\n");
+    platform::QtApplication copy(qEnvironmentVariable(kCopyFolder));
+    std::printf(copy.previousInstance() ? "refused\n" : "started\n");
     std::fflush(stdout);
     QFile in;
     if (in.open(stdin, QIODevice::ReadOnly))
@@ -44,18 +61,67 @@ int holdLock(int argc, char **argv)
     return 0;
 }
 
-// Starts another copy holding the lock in folder; true once it holds it.
-bool startHolder(QProcess &holder, const QString &folder)
+// Starts another copy of the program with the lock folder and environment
+// given (unset variables are left out).
+void launchCopy(QProcess &copy, const QString &folder, const QHash<QString, QString> &env = {})
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QString::fromLatin1(kHolderFolder), folder);
-    holder.setProcessEnvironment(env);
-    holder.start(QCoreApplication::applicationFilePath(), {});
-    return holder.waitForStarted() && holder.waitForReadyRead(10000)
-        && holder.readLine().trimmed() == "holding";
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert(QString::fromLatin1(kCopyFolder), folder);
+    for (auto it = env.begin(); it != env.end(); ++it) {
+        if (it.value().isNull())
+            e.remove(it.key());
+        else
+            e.insert(it.key(), it.value());
+    }
+    copy.setProcessEnvironment(e);
+    copy.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    copy.start(QCoreApplication::applicationFilePath(), {});
 }
 
-enum class LockPlace { Free, HeldByRunningCopy, LeftByDeadCopy, ReadOnlyFolder, SystemFolder, FolderUnderAFile, FullDisk };
+// What a copy launched said: "started", "refused", or why it said nothing.
+// A start that hangs shows here as a silence of a few seconds.
+QString verdictOf(QProcess &copy)
+{
+    if (!copy.waitForStarted())
+        return QStringLiteral("could not be run");
+    if (!copy.canReadLine() && !copy.waitForReadyRead(5000))
+        return copy.state() == QProcess::Running ? QStringLiteral("no answer within 5 s")
+                                                 : QStringLiteral("ended with %1").arg(copy.exitCode());
+    return QString::fromLatin1(copy.readLine().trimmed());
+}
+
+QString startCopy(QProcess &copy, const QString &folder, const QHash<QString, QString> &env = {})
+{
+    launchCopy(copy, folder, env);
+    return verdictOf(copy);
+}
+
+// Ends a copy: it lets go of what it holds.
+bool endCopy(QProcess &copy)
+{
+    copy.closeWriteChannel();
+    return copy.waitForFinished() && copy.exitStatus() == QProcess::NormalExit && copy.exitCode() == 0;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The user nobody, to run a copy as another user (as root).
+constexpr uid_t kNobody = 65534;
+
+enum class LockPlace {
+    Free, HeldByRunningCopy, LeftByDeadCopy, EmptyOldFile, Garbage, NamesARunningProcess, OtherUsersFile,
+    Folder, Fifo, LinkToAFile, DeviceNode, ReadOnlyFolder, SystemFolder, FolderUnderAFile, FullDisk
+};
 } // namespace
 
 Q_DECLARE_METATYPE(LockPlace)
@@ -147,6 +213,50 @@ private slots:
         QCOMPARE(loads, 2);
     }
 
+    // A box comes up over the window the user works in; a box that is the
+    // program's only window (as a second copy's) comes up in front of every
+    // window and takes the keyboard.
+    void messageBoxPlace_data()
+    {
+        QTest::addColumn<QString>("shown");   // what of the program shows when the box comes up
+        QTest::addColumn<bool>("owned");      // the box belongs to that window
+        QTest::addColumn<bool>("onTop");
+        QTest::newRow("nothing") << "nothing" << false << true;
+        QTest::newRow("a window, active") << "window" << true << false;
+        QTest::newRow("a window kept on top, active") << "window on top" << true << true;
+    }
+    void messageBoxPlace()
+    {
+        QFETCH(QString, shown);
+        QFETCH(bool, owned);
+        QFETCH(bool, onTop);
+        QWidget window;
+        if (shown != "nothing") {
+            window.setWindowFlag(Qt::WindowStaysOnTopHint, shown == "window on top");
+            window.show();
+            window.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+        }
+        bool active = false;
+        Qt::WindowFlags flags;
+        QWidget *parent = nullptr;
+        QTimer::singleShot(0, [&] {
+            QWidget *box = QApplication::activeModalWidget();
+            QVERIFY(box);
+            flags = box->windowFlags();
+            parent = box->parentWidget();
+            active = QTest::qWaitFor([box] { return box->isActiveWindow(); }, 5000);
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        platform::QtMessageBoxes boxes;
+        QCOMPARE(boxes.show("Application is already running", platform::Buttons::OK, platform::Icon::Information,
+                            "Zeph Orvelle"),
+                 platform::Answer::OK);
+        QCOMPARE(parent, owned ? &window : nullptr);
+        QCOMPARE(bool(flags & Qt::WindowStaysOnTopHint), onTop);
+        QVERIFY(active);
+    }
+
     void secondCopyFindsTheLock()
     {
         platform::QtApplication first;
@@ -155,29 +265,46 @@ private slots:
         QVERIFY(second.previousInstance());
     }
 
-    // Only a lock that a running copy holds stops the program; a lock that
-    // cannot be made, or one a dead copy left behind, lets it start.
+    // Only a lock that a running copy holds stops the program.  Whatever a
+    // file at the lock's path holds, or was left by, a start goes on; a path
+    // that is no regular file is left as it is; where no lock can be had the
+    // copy starts without one, and the next copy starts too.
     void singleCopyLock_data()
     {
         QTest::addColumn<LockPlace>("place");
-        QTest::addColumn<bool>("previous");
-        QTest::newRow("nobody holds it") << LockPlace::Free << false;
-        QTest::newRow("held by a running copy") << LockPlace::HeldByRunningCopy << true;
-        QTest::newRow("left by a copy that died") << LockPlace::LeftByDeadCopy << false;
-        QTest::newRow("folder made read-only") << LockPlace::ReadOnlyFolder << false;
-        QTest::newRow("system folder nobody may write") << LockPlace::SystemFolder << false;
-        QTest::newRow("folder that cannot be made") << LockPlace::FolderUnderAFile << false;
-        QTest::newRow("disk full") << LockPlace::FullDisk << false;
+        QTest::addColumn<bool>("previous");   // this copy is refused
+        QTest::addColumn<bool>("guards");     // a copy started next is refused
+        // Root writes into a read-only folder all the same.
+        const bool root = ::geteuid() == 0;
+        QTest::newRow("nobody holds it") << LockPlace::Free << false << true;
+        QTest::newRow("held by a running copy") << LockPlace::HeldByRunningCopy << true << true;
+        QTest::newRow("left by a copy that died") << LockPlace::LeftByDeadCopy << false << true;
+        QTest::newRow("empty file from long ago") << LockPlace::EmptyOldFile << false << true;
+        QTest::newRow("garbage") << LockPlace::Garbage << false << true;
+        QTest::newRow("names a running process") << LockPlace::NamesARunningProcess << false << true;
+        QTest::newRow("file of another user") << LockPlace::OtherUsersFile << false << false;
+        QTest::newRow("folder") << LockPlace::Folder << false << false;
+        QTest::newRow("FIFO") << LockPlace::Fifo << false << false;
+        QTest::newRow("link to a file") << LockPlace::LinkToAFile << false << false;
+        QTest::newRow("device node") << LockPlace::DeviceNode << false << false;
+        QTest::newRow("folder made read-only") << LockPlace::ReadOnlyFolder << false << root;
+        QTest::newRow("system folder nobody may write") << LockPlace::SystemFolder << false << false;
+        QTest::newRow("folder that cannot be made") << LockPlace::FolderUnderAFile << false << false;
+        QTest::newRow("disk full") << LockPlace::FullDisk << false << true;
     }
     void singleCopyLock()
     {
         QFETCH(LockPlace, place);
         QFETCH(bool, previous);
+        QFETCH(bool, guards);
         QTemporaryDir temp;
         QVERIFY(temp.isValid());
         QString folder = temp.filePath(QStringLiteral("run"));
+        QVERIFY(QDir().mkdir(folder));
+        const QString lock = folder + QLatin1Char('/') + platform::QtApplication().exeName() + QStringLiteral(".lock");
+        const QString elsewhere = temp.filePath(QStringLiteral("elsewhere"));   // what a link leads to
+        QVERIFY(writeFile(elsewhere, "the user's own file"));
         QProcess holder;
-        holder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         rlimit limits{};
         getrlimit(RLIMIT_FSIZE, &limits);
         const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
@@ -185,60 +312,221 @@ private slots:
         switch (place) {
         case LockPlace::Free: break;
         case LockPlace::HeldByRunningCopy:
-            QVERIFY(startHolder(holder, folder));
+            QCOMPARE(startCopy(holder, folder), QString("started"));
             break;
         case LockPlace::LeftByDeadCopy:
-            QVERIFY(startHolder(holder, folder));
+            QCOMPARE(startCopy(holder, folder), QString("started"));
             holder.kill();   // no chance to let go of its lock
             QVERIFY(holder.waitForFinished());
-            QVERIFY(!QDir(folder).isEmpty());
+            QVERIFY(QFile::exists(lock));
+            break;
+        case LockPlace::EmptyOldFile: {
+            // What a power cut between making the file and writing it leaves.
+            QVERIFY(writeFile(lock, QByteArray()));
+            const timeval old[2] = {{86400, 0}, {86400, 0}};
+            QCOMPARE(::utimes(QFile::encodeName(lock).constData(), old), 0);
+            break;
+        }
+        case LockPlace::Garbage:
+            QVERIFY(writeFile(lock, QByteArray("\x00\xff\x13garbage\n\n\x7f", 14)));
+            break;
+        case LockPlace::NamesARunningProcess:
+            // A lock of the kind that records its owner, naming this very
+            // process on this machine.
+            QVERIFY(writeFile(lock, QByteArray::number(QCoreApplication::applicationPid())
+                                        + "\nplatform_tst_platform\n" + QSysInfo::machineHostName().toUtf8() + "\n"));
+            break;
+        case LockPlace::OtherUsersFile:
+            if (::geteuid() != 0)
+                QSKIP("only root can give a file to another user");
+            QVERIFY(writeFile(lock, QByteArray()));
+            QCOMPARE(::chown(QFile::encodeName(lock).constData(), kNobody, kNobody), 0);
+            break;
+        case LockPlace::Folder:
+            QVERIFY(QDir().mkdir(lock));
+            break;
+        case LockPlace::Fifo:
+            QCOMPARE(::mkfifo(QFile::encodeName(lock).constData(), 0600), 0);
+            break;
+        case LockPlace::LinkToAFile:
+            QVERIFY(QFile::link(elsewhere, lock));
+            break;
+        case LockPlace::DeviceNode:
+            if (::mknod(QFile::encodeName(lock).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+                QSKIP(qPrintable("no device node can be made here: " + QString::fromLocal8Bit(strerror(errno))));
             break;
         case LockPlace::ReadOnlyFolder:
-            QVERIFY(QDir().mkpath(folder));
             QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
             break;
         case LockPlace::SystemFolder:
             folder = QStringLiteral("/proc");
             break;
-        case LockPlace::FolderUnderAFile: {
-            QFile file(temp.filePath(QStringLiteral("file")));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            folder = file.fileName() + QStringLiteral("/run");
+        case LockPlace::FolderUnderAFile:
+            folder = elsewhere + QStringLiteral("/run");
             break;
-        }
         case LockPlace::FullDisk: {
-            QVERIFY(QDir().mkpath(folder));
             rlimit none = limits;
             none.rlim_cur = 0;
             setrlimit(RLIMIT_FSIZE, &none);
             break;
         }
         }
+        const PathEntry before = pathEntry(lock);
 
-        platform::QtApplication copy(folder);
-        const bool found = copy.previousInstance();
+        QElapsedTimer took;
+        took.start();
+        QProcess copy;
+        const QString verdict = startCopy(copy, folder);
+        const qint64 ms = took.elapsed();
         setrlimit(RLIMIT_FSIZE, &limits);
         std::signal(SIGXFSZ, oldHandler);
-        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QCOMPARE(found, previous);
+        QCOMPARE(verdict, QString(previous ? "refused" : "started"));
+        QVERIFY2(ms < 3000, qPrintable(QString("took %1 ms").arg(ms)));
 
-        if (place == LockPlace::Free || place == LockPlace::LeftByDeadCopy) {
-            // This copy holds the lock now: a copy started next is refused.
-            platform::QtApplication next(folder);
-            QVERIFY(next.previousInstance());
+        // While this copy runs, the next one is refused where it could lock.
+        platform::QtApplication next(folder);
+        QCOMPARE(next.previousInstance(), guards);
+
+        QVERIFY(endCopy(copy));
+        if (holder.state() != QProcess::NotRunning)
+            QVERIFY(endCopy(holder));
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (!guards && place != LockPlace::SystemFolder && place != LockPlace::FolderUnderAFile) {
+            // Neither opened, replaced nor filled.
+            QCOMPARE(pathEntry(lock), before);
+            if (place == LockPlace::Folder)
+                QVERIFY(QDir(lock).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System));
         }
-        if (holder.state() != QProcess::NotRunning) {
-            holder.closeWriteChannel();
-            QVERIFY(holder.waitForFinished());
-            QCOMPARE(holder.exitCode(), 0);
+        QCOMPARE(contents(elsewhere), QByteArray("the user's own file"));
+    }
+
+    // Copies started at the same moment: exactly one starts.
+    void copiesStartedTogether()
+    {
+        QTemporaryDir temp;
+        QVERIFY(temp.isValid());
+        const QString folder = temp.filePath(QStringLiteral("run"));
+        for (int round = 0; round < 6; ++round) {
+            QProcess copies[3];
+            for (QProcess &copy : copies)
+                launchCopy(copy, folder);
+            QStringList verdicts;
+            for (QProcess &copy : copies)
+                verdicts << verdictOf(copy);
+            for (QProcess &copy : copies)
+                QVERIFY(endCopy(copy));
+            verdicts.sort();
+            QCOMPARE(verdicts, QStringList({"refused", "refused", "started"}));
         }
+    }
+
+    // Where the user's runtime folder is missing or not the user's alone, the
+    // lock lies in a folder of the user's own in the temporary folder, and
+    // nothing is put into that runtime folder.
+    void runtimeFolderThatCannotServe_data()
+    {
+        QTest::addColumn<QString>("runtime");   // XDG_RUNTIME_DIR; null: unset
+        QTest::newRow("not set") << QString();
+        QTest::newRow("empty") << QString("");
+        QTest::newRow("relative") << QString("run");
+        QTest::newRow("missing") << QString("<temp>/missing");
+        QTest::newRow("a file") << QString("<temp>/file");
+        QTest::newRow("everybody may write") << QString("<temp>/shared");
+        QTest::newRow("a link to the user's folder") << QString("<temp>/link");
+        QTest::newRow("of another user") << QString("<temp>/nobody's");
+    }
+    void runtimeFolderThatCannotServe()
+    {
+        QFETCH(QString, runtime);
+        QTemporaryDir temp;
+        QVERIFY(temp.isValid());
+        const QString tmp = temp.filePath(QStringLiteral("tmp"));
+        const QString own = temp.filePath(QStringLiteral("own"));
+        QVERIFY(QDir().mkdir(tmp));
+        QVERIFY(QDir().mkdir(own));
+        QVERIFY(QFile::setPermissions(own, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY(writeFile(temp.filePath(QStringLiteral("file")), QByteArray()));
+        QVERIFY(QDir().mkdir(temp.filePath(QStringLiteral("shared"))));
+        QCOMPARE(::chmod(QFile::encodeName(temp.filePath(QStringLiteral("shared"))).constData(), 01777), 0);
+        QVERIFY(QFile::link(own, temp.filePath(QStringLiteral("link"))));
+        if (runtime.endsWith("nobody's")) {
+            if (::geteuid() != 0)
+                QSKIP("only root can give a folder to another user");
+            const QByteArray theirs = QFile::encodeName(temp.filePath(QStringLiteral("nobody's")));
+            QCOMPARE(::mkdir(theirs.constData(), 0700), 0);
+            QCOMPARE(::chown(theirs.constData(), kNobody, kNobody), 0);
+        }
+        runtime.replace("<temp>", temp.path());
+        const QHash<QString, QString> env{{"XDG_RUNTIME_DIR", runtime}, {"TMPDIR", tmp}};
+
+        QProcess first, second;
+        QCOMPARE(startCopy(first, QString(), env), QString("started"));
+        QCOMPARE(startCopy(second, QString(), env), QString("refused"));
+        QVERIFY(endCopy(first));
+        QVERIFY(endCopy(second));
+
+        // The user's own folder in the temporary folder, for the user alone.
+        const QString fallback = tmp + QStringLiteral("/ZephOrvelle-%1").arg(::geteuid());
+        const PathEntry made = pathEntry(fallback);
+        QVERIFY(made.present);
+        QVERIFY(S_ISDIR(made.mode));
+        QCOMPARE(made.mode & 0777, mode_t(0700));
+        QVERIFY(QDir(own).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System));
+        QVERIFY(QDir(temp.filePath(QStringLiteral("shared")))
+                    .isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System));
+    }
+
+    // The lock belongs to one user: a copy another user runs never counts,
+    // and a folder another user made where ours would go is left alone.
+    void lockBelongsToOneUser()
+    {
+        if (::geteuid() != 0)
+            QSKIP("only root can run a copy as another user");
+        QTemporaryDir temp;
+        QVERIFY(temp.isValid());
+        QVERIFY(QFile::setPermissions(temp.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                       | QFile::ReadOther | QFile::ExeOther));
+        // Two temporary folders every user may write to, as /tmp.
+        const QString tmp = temp.filePath(QStringLiteral("tmp")), tmp2 = temp.filePath(QStringLiteral("tmp2"));
+        for (const QString &t : {tmp, tmp2}) {
+            QVERIFY(QDir().mkdir(t));
+            QCOMPARE(::chmod(QFile::encodeName(t).constData(), 01777), 0);
+        }
+        const QHash<QString, QString> env{{"XDG_RUNTIME_DIR", QString()}, {"TMPDIR", tmp}};
+        QHash<QString, QString> asNobody{{"XDG_RUNTIME_DIR", QString()}, {"TMPDIR", tmp},
+                                         {kCopyUser, QString::number(kNobody)}};
+
+        QProcess mine, theirs, mineAgain, theirsAgain;
+        QCOMPARE(startCopy(mine, QString(), env), QString("started"));
+        const QString theirVerdict = startCopy(theirs, QString(), asNobody);
+        if (theirVerdict == "ended with 3" || theirVerdict == "could not be run")
+            QSKIP("this test program cannot be run as another user here");
+        QCOMPARE(theirVerdict, QString("started"));
+        QCOMPARE(startCopy(mineAgain, QString(), env), QString("refused"));
+        QCOMPARE(startCopy(theirsAgain, QString(), asNobody), QString("refused"));
+        for (QProcess *copy : {&mine, &theirs, &mineAgain, &theirsAgain})
+            QVERIFY(endCopy(*copy));
+
+        // A folder root made where nobody's would go: nobody's copies start,
+        // each without a lock, and leave that folder as it was.
+        asNobody["TMPDIR"] = tmp2;
+        const QString planted = tmp2 + QStringLiteral("/ZephOrvelle-%1").arg(kNobody);
+        QVERIFY(QDir().mkdir(planted));
+        const PathEntry before = pathEntry(planted);
+        QProcess one, other;
+        QCOMPARE(startCopy(one, QString(), asNobody), QString("started"));
+        QCOMPARE(startCopy(other, QString(), asNobody), QString("started"));
+        QVERIFY(endCopy(one));
+        QVERIFY(endCopy(other));
+        QCOMPARE(pathEntry(planted), before);
+        QVERIFY(QDir(planted).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System));
     }
 };
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsSet(kHolderFolder))
-        return holdLock(argc, argv);
+    if (qEnvironmentVariableIsSet(kCopyFolder))
+        return runCopy(argc, argv);
     QApplication app(argc, argv);
     TestPlatform test;
     QTEST_SET_MAIN_SOURCE_PATH

@@ -1,13 +1,23 @@
 // The start-up road: single-copy guard, update reminder, launcher, co-brand pick.
 #include "FakePlatform.h"
+#include "PathEntry.h"
+#include "XServer.h"
 #include "platform/RealPlatform.h"
+#include "shell/MDIIstrelle.h"
 #include "shell/Scramble.h"
 #include "shell/frmMain.h"
 #include "shell/frmNagScreen.h"
+#include "shell/frmNagScreen2.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
+#include <QProcess>
+#include <QSocketNotifier>
+#include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 
 #include <atomic>
 #include <chrono>
@@ -29,25 +39,51 @@ public:
 
 namespace {
 
-// What lies at the settings path, seen without opening it: the entry
-// itself and what it leads to.
-struct Node {
-    bool present = false;
-    mode_t mode = 0;
-    ino_t inode = 0;
-    dev_t device = 0;   // the device a device node stands for
-    QString link;       // where a link points
-    bool operator==(const Node &) const = default;
-};
-Node node(const QString &path, bool follow)
+// Run with this variable set, the test program is a copy of the program that
+// runs already: it shows what the variable names ("main window": the
+// dictionary's main window, maximised; "exit screen": the exit screen, which
+// stays on top), says "shown" once that window has the keyboard, and ends
+// when its input closes.
+const char *const kFirstCopy = "ORVELLE_TEST_FIRST_COPY";
+
+int runFirstCopy(int argc, char **argv)
 {
-    Node n;
-    const QByteArray native = QFile::encodeName(path);
-    struct stat st {};
-    if ((follow ? ::stat(native.constData(), &st) : ::lstat(native.constData(), &st)) != 0)
-        return n;
-    n = {true, st.st_mode, st.st_ino, st.st_rdev, QFile::symLinkTarget(path)};
-    return n;
+    QApplication app(argc, argv);
+    FakePlatform fake;
+    form<frmNagScreen>();
+    QWidget *front = nullptr;
+    if (qEnvironmentVariable(kFirstCopy) == QLatin1String("exit screen")) {
+        form<frmMain>().close();
+        front = &form<frmNagScreen2>();
+    } else {
+        form<frmMain>().cmdSelectOption[0]->click();
+        front = &form<MDIIstrelle>();
+    }
+    front->activateWindow();
+    if (!QTest::qWaitFor([front] { return front->isActiveWindow(); }, 15000))
+        return 1;
+    std::printf("shown\n");
+    std::fflush(stdout);
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
+    app.exec();
+    unloadAllFormsForTest();
+    return 0;
+}
+
+// The client windows of the X server, bottom to top, as the window manager
+// stacks them.
+QList<WId> stackedWindows()
+{
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {"-root", "_NET_CLIENT_LIST_STACKING"});
+    xprop.waitForFinished();
+    QList<WId> ids;
+    const QByteArray out = xprop.readAllStandardOutput();
+    for (const QByteArray &id : out.mid(out.indexOf('#') + 1).split(','))
+        if (!id.trimmed().isEmpty())
+            ids << id.trimmed().toULongLong(nullptr, 16);
+    return ids;
 }
 
 } // namespace
@@ -180,8 +216,8 @@ private slots:
         }
         if (!target.isEmpty())
             QCOMPARE(::symlink(QFile::encodeName(target).constData(), native.constData()), 0);
-        const Node entryBefore = node(path, false);
-        const Node leadsToBefore = node(path, true);
+        const PathEntry entryBefore = pathEntry(path);
+        const PathEntry leadsToBefore = pathEntry(path, true);
 
         // A start that opens the FIFO to read it would wait for a writer for
         // ever: after a while, be that writer (as often as needed) and note it.
@@ -216,11 +252,81 @@ private slots:
                          today);
             }
         } else {
-            QCOMPARE(node(path, false), entryBefore);
-            QCOMPARE(node(path, true), leadsToBefore);
+            QCOMPARE(pathEntry(path), entryBefore);
+            QCOMPARE(pathEntry(path, true), leadsToBefore);
             if (kind == "folder")
                 QVERIFY(QDir(path).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System));
         }
+    }
+
+    // A second copy's box comes up in front of every window of the copy that
+    // runs, on a desktop with a window manager, and takes the keyboard: the
+    // Enter key the user presses closes it and the second copy ends.
+    void refusalBoxInFront_data()
+    {
+        QTest::addColumn<QString>("firstCopyShows");
+        QTest::newRow("main window maximised") << "main window";
+        QTest::newRow("exit screen, kept on top") << "exit screen";
+    }
+    void refusalBoxInFront()
+    {
+        QFETCH(QString, firstCopyShows);
+        if (!xserver::managed())
+            QSKIP("runs under a window manager (refusalBoxInFrontOnTheDesktop)");
+        QProcess first;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(kFirstCopy, firstCopyShows);
+        first.setProcessEnvironment(env);
+        first.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        first.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(first.waitForStarted());
+        QVERIFY(QTest::qWaitFor([&] { return first.canReadLine(); }, 30000));
+        QCOMPARE(first.readLine().trimmed(), QByteArray("shown"));
+        const QList<WId> firstWindows = stackedWindows();
+        QVERIFY(!firstWindows.isEmpty());
+
+        FakePlatform fake;
+        fake.app->previous = true;
+        auto fakeBoxes = platform::install(std::unique_ptr<platform::MessageBoxes>(new platform::QtMessageBoxes));
+        QString shownText;
+        bool inFront = false, hasKeyboard = false, closedByKey = true;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            shownText = box->text();
+            inFront = QTest::qWaitFor([&] {
+                const QList<WId> stack = stackedWindows();
+                return stack.size() == firstWindows.size() + 1 && stack.last() == box->winId();
+            }, 10000);
+            hasKeyboard = QTest::qWaitFor([&] { return QApplication::activeWindow() == box; }, 10000);
+            QProcess::execute("xdotool", {"key", "Return"});
+            QPointer<QMessageBox> guard(box);
+            if (!QTest::qWaitFor([&] { return !guard || !guard->isVisible(); }, 5000) && guard) {
+                closedByKey = false;
+                guard->done(QMessageBox::Ok);
+            }
+        });
+        form<frmNagScreen>();
+        platform::install(std::move(fakeBoxes));
+        first.closeWriteChannel();
+        QVERIFY(first.waitForFinished());
+
+        QCOMPARE(shownText, QString("Application is already running"));
+        QVERIFY(inFront);
+        QVERIFY(hasKeyboard);
+        QVERIFY(closedByKey);
+        QCOMPARE(fake.app->ends, QList<int>{0});
+        QVERIFY(!isLoaded<frmMain>());
+    }
+    void refusalBoxInFrontOnTheDesktop()
+    {
+        if (QStandardPaths::findExecutable("xdotool").isEmpty() || QStandardPaths::findExecutable("xprop").isEmpty())
+            QSKIP("xdotool and xprop are needed to press a key and to read the stacking");
+        const xserver::Run run = xserver::runTestFunction("refusalBoxInFront");
+        if (!run.ran || !run.managed)
+            QSKIP("Xvfb and openbox are needed for windows of two programs on one desktop");
+        QVERIFY2(run.passed, qPrintable(run.verdicts));
     }
 
     void coBrandPick_data()
@@ -267,5 +373,13 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestStartup)
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsSet(kFirstCopy))
+        return runFirstCopy(argc, argv);
+    QApplication app(argc, argv);
+    TestStartup test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_startup.moc"
