@@ -7,7 +7,14 @@
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringDecoder>
 #include <QUrl>
+
+#include <optional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -25,14 +32,35 @@ quint32 bigEndian(const QByteArray &bytes, int at, int size)
     return value;
 }
 
+// Opens the file at path (its links followed) for reading when it is a
+// regular file.  Nothing else is opened in a way that could wait: a FIFO
+// waits in open for a writer that never comes, a device may read without end.
+bool openRegularFile(const QString &path, QFile &file)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info;
+    if (::stat(name.constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    // It may have been swapped since: checked again on what was opened.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)
+        || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
+
 // What the file's header tells before SQLite reads it: whether it is a
 // database at all, and whether it holds every page the header counts.  A
 // database cut short reads as if its lost pages were empty, so SQLite alone
 // may report it as a database without the table, or with fewer rows.
 FileCheck checkHeader(const QString &path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    QFile f;
+    if (!openRegularFile(path, f))
         return FileCheck::NotADatabase;
     const QByteArray header = f.read(100);
     if (!header.startsWith(QByteArray("SQLite format 3\0", 16)))
@@ -63,6 +91,30 @@ QVariant firstValue(QSqlQuery &q, const QString &sql)
     return q.value(0);
 }
 
+// The encoding SQLite names in "PRAGMA encoding".
+std::optional<QStringConverter::Encoding> encodingNamed(const QString &name)
+{
+    if (name == QLatin1String("UTF-8"))
+        return QStringConverter::Utf8;
+    if (name == QLatin1String("UTF-16le"))
+        return QStringConverter::Utf16LE;
+    if (name == QLatin1String("UTF-16be"))
+        return QStringConverter::Utf16BE;
+    return std::nullopt;
+}
+
+// The text of a value read as bytes (NULL reads as no text), or none when
+// its bytes are no text of that encoding (an overlong form, half a
+// surrogate pair, a sequence cut short).
+std::optional<QString> textOf(const QVariant &bytes, QStringConverter::Encoding encoding)
+{
+    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
+    QString text = decoder.decode(bytes.toByteArray());
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
 MergeResult outcome(MergeOutcome outcome)
 {
     MergeResult result;
@@ -88,8 +140,8 @@ QString dictionary::updateDamagedMessage(const QString &path)
 QString dictionary::leftOutNote(int leftOut)
 {
     return QStringLiteral("%1 row(s) of the update were left out: no term, a term that is too long or holds "
-                          "control characters, a link that is no page installed with the dictionary, "
-                          "or more rows than an update may bring.")
+                          "control characters or bytes that are no text, a link that is no page installed "
+                          "with the dictionary, or more rows than an update may bring.")
         .arg(leftOut);
 }
 
@@ -173,12 +225,18 @@ MergeResult mergeDictionary(const QString &sourcePath, const QString &targetPath
                                    ? QStringLiteral("typeof(Names) = 'text' and Names = '%1' collate binary").arg(kMarker)
                                    : QStringLiteral("1");
 
-        // Rows the statement below must not take: those left out, and a
-        // link the update brings twice after its first time.
-        if (!q.exec(QStringLiteral("Create temp table skipped (r integer primary key)")))
+        // Text is read as the bytes the file holds, in the encoding the
+        // connection's files share: what is checked is what is stored.
+        const std::optional<QStringConverter::Encoding> encoding =
+            encodingNamed(firstValue(q, QStringLiteral("PRAGMA encoding")).toString());
+        if (!encoding)
             return outcome(MergeOutcome::DictionaryUnavailable);
-        QSqlQuery skip(db);
-        if (!skip.prepare(QStringLiteral("Insert into temp.skipped values (?)")))
+
+        // The rows kept, as checked, in the order the update brings them.
+        if (!q.exec(QStringLiteral("Create temp table kept (Key text, Link text)")))
+            return outcome(MergeOutcome::DictionaryUnavailable);
+        QSqlQuery keep(db);
+        if (!keep.prepare(QStringLiteral("Insert into temp.kept values (?, ?)")))
             return outcome(MergeOutcome::DictionaryUnavailable);
 
         if (!db.transaction())
@@ -191,14 +249,15 @@ MergeResult mergeDictionary(const QString &sourcePath, const QString &targetPath
             return fail(MergeOutcome::DictionaryUnavailable);
 
         // Every row is checked here, one at a time, values too long for a
-        // term or a link reading as NULL; SQLite then adds the rows kept in
-        // one statement, looking each link up in the dictionary's index.
+        // term or a link reading as NULL.  The row's id is never asked for:
+        // an update may have a column of that name.  The table is read in
+        // its own order, not in that of an index the update brings.
         QSqlQuery rows(db);
         rows.setForwardOnly(true);
-        if (!rows.exec(QStringLiteral("Select rowid, %1, "
-                                      "case when typeof(Key) = 'text' and length(Key) <= %2 then Key end, "
-                                      "case when typeof(Link) = 'text' and length(Link) <= %3 then Link end "
-                                      "from upd.%4 order by rowid limit %5")
+        if (!rows.exec(QStringLiteral("Select %1, "
+                                      "case when typeof(Key) = 'text' and length(Key) <= %2 then cast(Key as blob) end, "
+                                      "case when typeof(Link) = 'text' and length(Link) <= %3 then cast(Link as blob) end "
+                                      "from upd.%4 not indexed limit %5")
                            .arg(marked)
                            .arg(kMaxMergedKeyLength)
                            .arg(kMaxLinkLength)
@@ -206,24 +265,26 @@ MergeResult mergeDictionary(const QString &sourcePath, const QString &targetPath
                            .arg(kMaxUpdateRows)))
             return fail(unreadable(rows.lastError()));
         int read = 0;
-        qint64 lastRow = 0;
         QSet<QString> links;
         while (rows.next()) {
             ++read;
-            lastRow = rows.value(0).toLongLong();
-            if (rows.value(1).toInt() != 1)
+            if (rows.value(0).toInt() != 1)
                 return fail(MergeOutcome::WrongFile);
-            const QString link = rows.value(3).toString();
-            const bool kept = mergeableTerm(rows.value(2).toString()) && pages.contains(link);
-            if (!kept)
+            const std::optional<QString> key = textOf(rows.value(1), *encoding);
+            const std::optional<QString> link = textOf(rows.value(2), *encoding);
+            if (!key || !link || !mergeableTerm(*key) || !pages.contains(*link)) {
                 ++result.leftOut;
-            if (!kept || links.contains(link)) {
-                skip.addBindValue(lastRow);
-                if (!skip.exec())
-                    return fail(MergeOutcome::WriteFailed);
                 continue;
             }
-            links.insert(link);
+            // A link the update brings twice is taken from its first row kept.
+            const qsizetype known = links.size();
+            links.insert(*link);
+            if (links.size() == known)
+                continue;
+            keep.addBindValue(*key);
+            keep.addBindValue(*link);
+            if (!keep.exec())
+                return fail(MergeOutcome::WriteFailed);
         }
         if (rows.lastError().isValid())
             return fail(unreadable(rows.lastError()));
@@ -233,13 +294,13 @@ MergeResult mergeDictionary(const QString &sourcePath, const QString &targetPath
         if (read == kMaxUpdateRows)
             result.leftOut += firstValue(q, QStringLiteral("Select count(*) from upd.%1").arg(table)).toInt() - read;
 
+        // SQLite adds the rows kept in one statement, looking each link up
+        // in the dictionary's index.
         QSqlQuery add(db);
-        if (!add.prepare(QStringLiteral("Insert into main.%1 (Names, Key, Link) select '%2', Key, Link from upd.%1 as u "
-                                        "where u.rowid <= ? and u.rowid not in (select r from temp.skipped) "
-                                        "and not exists (select 1 from main.%1 where Link = u.Link) order by u.rowid")
+        if (!add.prepare(QStringLiteral("Insert into main.%1 (Names, Key, Link) select '%2', Key, Link from temp.kept as k "
+                                        "where not exists (select 1 from main.%1 where Link = k.Link) order by k.rowid")
                              .arg(table, kMarker)))
             return fail(MergeOutcome::DictionaryUnavailable);
-        add.addBindValue(lastRow);
         if (!add.exec())
             return fail(MergeOutcome::WriteFailed);
         add.finish();

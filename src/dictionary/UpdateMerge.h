@@ -4,12 +4,12 @@
 // marked "astro" in their Names column, and so is every row added.  The
 // update file is checked whole before anything is written, read row by row
 // from its table, and written in one transaction: a dictionary takes all of
-// an update's new rows or none.
+// an update's new rows or none, each exactly as it was checked.
 
 #include <QString>
 
 enum class MergeOutcome {
-    NothingToUpdate,        // the source is no database with the table, or has no rows
+    NothingToUpdate,        // the source is no regular file, no database with the table, or has no rows
     WrongFile,              // a row without the "astro" marker, or no Key or Link column
     Damaged,                // the source is damaged: cut short, or its pages do not hold together
     Completed,
@@ -20,8 +20,9 @@ enum class MergeOutcome {
 struct MergeResult {
     MergeOutcome outcome = MergeOutcome::NothingToUpdate;
     // Rows left out: no term, a term too long or with control or formatting
-    // characters, a Link that is no page installed in the site's folder, or
-    // a row beyond the most an update may bring.
+    // characters, a term or Link whose bytes are no text, a Link that is no
+    // page installed in the site's folder, or a row beyond the most an
+    // update may bring.
     int leftOut = 0;
 };
 

@@ -71,15 +71,42 @@ inline QString makeDictionary(const QString &folder, const QString &file, const 
     return path;
 }
 
-// The Key and Link of every row of a table, "key|link|names", in table order.
-inline QStringList readDictionary(const QString &path, const QString &table)
+// Writes the file at path with SQL of the test's own: the text encoding is
+// set first, then each statement runs with its values bound.
+inline QString writeDatabase(const QString &path, const QString &encoding,
+                             const QList<std::pair<QString, QVariantList>> &statements)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "fixture-sql");
+        db.setDatabaseName(path);
+        if (!db.open())
+            qFatal("fixture: %s", qPrintable(db.lastError().text()));
+        QSqlQuery q(db);
+        if (!q.exec("PRAGMA encoding = '" + encoding + "'"))
+            qFatal("fixture: %s", qPrintable(q.lastError().text()));
+        for (const auto &[sql, values] : statements) {
+            q.prepare(sql);
+            for (const QVariant &value : values)
+                q.addBindValue(value);
+            if (!q.exec())
+                qFatal("fixture: %s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("fixture-sql");
+    return path;
+}
+
+// The Key and Link of every row of a table, "key|link|names", in table order;
+// `key` may read the Key otherwise ("hex(Key)": the bytes stored).
+inline QStringList readDictionary(const QString &path, const QString &table, const QString &key = "Key")
 {
     QStringList out;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "fixture-read");
         db.setDatabaseName(path);
         db.open();
-        QSqlQuery q("SELECT Key, Link, Names FROM " + table, db);
+        QSqlQuery q("SELECT " + key + ", Link, Names FROM " + table, db);
         while (q.next())
             out << q.value(0).toString() + '|' + q.value(1).toString() + '|' + q.value(2).toString();
         db.close();

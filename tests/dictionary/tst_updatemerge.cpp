@@ -13,9 +13,67 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringEncoder>
 #include <QUrl>
 #include <QTest>
 #include <QTimer>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// Frees a merge caught waiting on a FIFO, so that such a merge fails the
+// test instead of hanging it: from `ms` on, until finished, it keeps opening
+// the FIFO for writing, which succeeds only while a reader has it open.
+class FifoWatchdog
+{
+public:
+    FifoWatchdog(const QString &fifo, int ms)
+        : m_thread([this, path = QFile::encodeName(fifo), ms] {
+              std::unique_lock lock(m_mutex);
+              if (m_done.wait_for(lock, std::chrono::milliseconds(ms), [this] { return m_finished; }))
+                  return;
+              while (!m_done.wait_for(lock, std::chrono::milliseconds(50), [this] { return m_finished; })) {
+                  const int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                  if (fd >= 0) {
+                      m_freed = true;
+                      ::close(fd);
+                  }
+              }
+          })
+    {
+    }
+    ~FifoWatchdog()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_finished = true;
+        }
+        m_done.notify_all();
+        m_thread.join();
+    }
+    // Whether a reader had to be freed.
+    bool freed() const { return m_freed; }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    bool m_finished = false;
+    std::atomic<bool> m_freed = false;
+    std::thread m_thread;
+};
+
+// A row of an update as the file holds it: its Key and Link as bytes.
+struct RawRow {
+    QByteArray key;
+    QByteArray link;
+};
 
 class TestUpdateMerge : public QObject
 {
@@ -168,6 +226,169 @@ private slots:
                                             [&](const FixtureRow &r) { return r.link == link; });
             QCOMPARE(form<frmIstrelleMain>().WB->title(), namer->key);
         }
+    }
+
+    // A column named as the row's id takes that name over in SQL.  The
+    // rows are added in the update's order, and the one left out stays out,
+    // whatever that column holds.
+    void columnNamedAsTheRowIdIsNotTheRow_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::newRow("rowid") << "rowid";
+        QTest::newRow("oid") << "oid";
+        QTest::newRow("_rowid_") << "_rowid_";
+        QTest::newRow("ROWID") << "ROWID";
+    }
+    void columnNamedAsTheRowIdIsNotTheRow()
+    {
+        QFETCH(QString, column);
+        FakePlatform fake;
+        const QString folder = fake.temp.path();
+        const QList<FixtureRow> dictionary{{"Aura", "dictionary/psychic/aura.html", ""}};
+        makeDictionary(folder, "psychic.dll", "psychic", dictionary);
+        const QList<FixtureRow> update{{"Omen", "dictionary/psychic/omen.html", "astro"},
+                                       {QString::fromUtf8("Tarot\u202Eeht"), "../../../../etc/passwd", "astro"},
+                                       {"Runes", "dictionary/psychic/runes.html", "astro"}};
+        // Out of the rows' order, and no whole number on the row left out.
+        const QVariantList ids{3, 1.5, 1};
+        installPages(folder, dictionary + update);
+        QDir(folder).mkpath("updates");
+        QList<std::pair<QString, QVariantList>> sql{
+            {"CREATE TABLE psychic (Key TEXT, Link TEXT, Names TEXT, " + column + ")", {}}};
+        for (int i = 0; i < update.size(); ++i)
+            sql.append({"INSERT INTO psychic VALUES (?, ?, ?, ?)", {update[i].key, update[i].link, update[i].names, ids[i]}});
+        const QString file = writeDatabase(folder + "/updates/update.dll", "UTF-8", sql);
+        fake.app->folder = folder;
+        gIstrelleMode = -1;
+        fake.fileDialogs->openAnswers << file;
+        form<MDIIstrelle>().mnuUpdate->trigger();
+        QCOMPARE(fake.messages->texts(), QStringList{dictionary::kUpdated + '\r' + dictionary::leftOutNote(1)});
+        QCOMPARE(readDictionary(folder + "/psychic.dll", "psychic"),
+                 (QStringList{"Aura|dictionary/psychic/aura.html|", "Omen|dictionary/psychic/omen.html|astro",
+                              "Runes|dictionary/psychic/runes.html|astro"}));
+    }
+
+    // Bytes that are no text of the files' encoding leave their row out;
+    // a row kept is stored with the very bytes it came with.
+    void bytesThatAreNoTextAreLeftOut_data()
+    {
+        QTest::addColumn<QString>("encoding");
+        QTest::addColumn<QList<RawRow>>("update");
+        QTest::addColumn<int>("leftOut");
+        QTest::addColumn<QList<int>>("added");   // the rows of the update added, by index
+        const auto link = [](int i) { return QStringLiteral("dictionary/psychic/page-%1.html").arg(i).toLatin1(); };
+        QTest::newRow("UTF-8")
+            << "UTF-8"
+            << QList<RawRow>{{"Om\xC0\x8A" "en", link(0)},               // an overlong line feed
+                             {"\xED\xA0\x80" "Aura", link(1)},            // half a surrogate pair
+                             {"Star \xF4\x90\x80\x80", link(2)},          // beyond U+10FFFF
+                             {"Cut \xE2\x82", link(3)},                   // a sequence cut short
+                             {"\x80Stray", link(4)},                      // a continuation byte alone
+                             {"Bad \xFF", link(5)},                       // a byte UTF-8 never uses
+                             {"S\xC3\xA9" "ance", link(6)},
+                             {"Dot", "dictionary/psychic/page-7\xC0\xAE" "html"},   // an overlong full stop
+                             {"Joker \xF0\x9F\x83\x8F", link(8)}}
+            << 7 << QList<int>{6, 8};
+        const auto utf16 = [](const QString &text) { return QStringEncoder(QStringConverter::Utf16LE).encode(text); };
+        QTest::newRow("UTF-16")
+            << "UTF-16le"
+            << QList<RawRow>{{utf16("Om") + QByteArray("\x00\xD8", 2) + utf16("en"), utf16(link(0))},   // a high half alone
+                             {utf16(QString::fromUtf8("Séance")), utf16(link(1))},
+                             {QByteArray("\x00\xDC", 2) + utf16("Aura"), utf16(link(2))}}                 // a low half alone
+            << 2 << QList<int>{1};
+    }
+    void bytesThatAreNoTextAreLeftOut()
+    {
+        QFETCH(QString, encoding);
+        QFETCH(QList<RawRow>, update);
+        QFETCH(int, leftOut);
+        QFETCH(QList<int>, added);
+        FakePlatform fake;
+        const QString folder = fake.temp.path();
+        const QString table = "CREATE TABLE psychic (Key TEXT, Link TEXT, Names TEXT)";
+        const QString dictionary = writeDatabase(folder + "/psychic.dll", encoding,
+                                                 {{table, {}}, {"INSERT INTO psychic VALUES ('Aura', 'dictionary/psychic/aura.html', '')", {}}});
+        const auto hex = [](const QByteArray &bytes) { return QString::fromLatin1(bytes.toHex().toUpper()); };
+        QList<std::pair<QString, QVariantList>> sql{{table, {}}};
+        QList<FixtureRow> pages;
+        for (int i = 0; i < update.size(); ++i) {
+            // Written as blob literals, which SQLite casts to text of the file's encoding byte for byte.
+            sql.append({QStringLiteral("INSERT INTO psychic VALUES (CAST(X'%1' AS TEXT), CAST(X'%2' AS TEXT), 'astro')")
+                            .arg(hex(update[i].key), hex(update[i].link)),
+                        {}});
+            pages << FixtureRow{"Page", QStringLiteral("dictionary/psychic/page-%1.html").arg(i), "astro"};
+        }
+        installPages(folder, pages);
+        QDir(folder).mkpath("updates");
+        const QString file = writeDatabase(folder + "/updates/update.dll", encoding, sql);
+        fake.app->folder = folder;
+        gIstrelleMode = -1;
+        fake.fileDialogs->openAnswers << file;
+        form<MDIIstrelle>().mnuUpdate->trigger();
+        QCOMPARE(fake.messages->texts(), QStringList{dictionary::kUpdated + '\r' + dictionary::leftOutNote(leftOut)});
+        QStringList expected{hex(encoding == "UTF-8" ? QByteArray("Aura") : QStringEncoder(QStringConverter::Utf16LE).encode(u"Aura"))
+                             + "|dictionary/psychic/aura.html|"};
+        for (int i : added)
+            expected << hex(update[i].key) + '|' + pages[i].link + "|astro";
+        QCOMPARE(readDictionary(dictionary, "psychic", "hex(Key)"), expected);
+    }
+
+    // Only a regular file, its links followed, is read as an update; a FIFO
+    // or a folder is never opened in a way that waits, and stays as it was.
+    void onlyARegularFileIsAnUpdate_data()
+    {
+        QTest::addColumn<QString>("path");   // in the program folder, or from the root
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a FIFO") << "updates/pipe.dll" << dictionary::kNothingToUpdate;
+        QTest::newRow("a link to a FIFO") << "updates/to-pipe.dll" << dictionary::kNothingToUpdate;
+        QTest::newRow("a folder") << "updates/folder.dll" << dictionary::kNothingToUpdate;
+        QTest::newRow("a link to a folder") << "updates/to-folder.dll" << dictionary::kNothingToUpdate;
+        QTest::newRow("a link to nothing") << "updates/to-nothing.dll" << dictionary::kNothingToUpdate;
+        QTest::newRow("a device") << "/dev/zero" << dictionary::kNothingToUpdate;
+        QTest::newRow("a link to an update") << "updates/to-update.dll" << dictionary::kUpdated;
+    }
+    void onlyARegularFileIsAnUpdate()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, message);
+        FakePlatform fake;
+        const QString folder = fake.temp.path();
+        const QList<FixtureRow> dictionary{{"Aura", "dictionary/psychic/aura.html", ""}};
+        const QList<FixtureRow> update{{"Omen", "dictionary/psychic/omen.html", "astro"}};
+        makeDictionary(folder, "psychic.dll", "psychic", dictionary);
+        installPages(folder, dictionary + update);
+        QDir(folder).mkpath("updates/folder.dll");
+        makeDictionary(folder + "/updates", "update.dll", "psychic", update);
+        const QString fifo = folder + "/updates/pipe.dll";
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QVERIFY(QFile::link(fifo, folder + "/updates/to-pipe.dll"));
+        QVERIFY(QFile::link(folder + "/updates/folder.dll", folder + "/updates/to-folder.dll"));
+        QVERIFY(QFile::link(folder + "/updates/nothing.dll", folder + "/updates/to-nothing.dll"));
+        QVERIFY(QFile::link(folder + "/updates/update.dll", folder + "/updates/to-update.dll"));
+        fake.app->folder = folder;
+        gIstrelleMode = -1;
+        MDIIstrelle &m = form<MDIIstrelle>();
+        fake.fileDialogs->openAnswers << (path.startsWith('/') ? path : folder + '/' + path);
+        QElapsedTimer clock;
+        bool freed = false;
+        {
+            const FifoWatchdog watchdog(fifo, 5000);
+            clock.start();
+            m.mnuUpdate->trigger();
+            freed = watchdog.freed();
+        }
+        QVERIFY2(!freed, "the merge waited on the FIFO");
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString("%1 ms").arg(clock.elapsed())));
+        QCOMPARE(fake.messages->texts(), QStringList{message});
+        QCOMPARE(fake.messages->shown.first().icon, platform::Icon::Information);
+        QCOMPARE(readDictionary(folder + "/psychic.dll", "psychic"),
+                 rowsOf(dictionary) + (message == dictionary::kUpdated ? QStringList{"Omen|dictionary/psychic/omen.html|astro"}
+                                                                       : QStringList{}));
+        struct stat info;
+        QCOMPARE(::lstat(QFile::encodeName(fifo).constData(), &info), 0);
+        QVERIFY(S_ISFIFO(info.st_mode));
+        QVERIFY(QFileInfo(folder + "/updates/folder.dll").isDir());
+        QVERIFY(QDir(folder + "/updates/folder.dll").isEmpty());
     }
 
     // Update files that must not be believed: a view that computes rows
