@@ -250,6 +250,8 @@ void frmVelquenAuto::StartReading()
 
 void frmVelquenAuto::showOnBoard()
 {
+    // In place of a dictionary there: a reading shows with its own panels.
+    form<MDIIstrelle>().showFor(MDIIstrelle::Tool::Tarot);
     Show();
     // Borderless at the top left of the main window's middle area, at its
     // full size: the area scrolls to reach the lower rows.

@@ -142,9 +142,8 @@ void frmMain::cmdSelectOption_Click(int index)
             form<frmIstrelleMain>().Show();
         else
             form<frmKorvanthMain>().Show();
-        form<MDIIstrelle>().showPanelsFor(MDIIstrelle::Tool::Dictionary);
-        // The key list is the open dictionary's, whichever tool loaded the main window.
-        form<MDIIstrelle>().picLeft->showDictionary();
+        // Also when the window was loaded already, under the other dictionary.
+        form<MDIIstrelle>().showFor(MDIIstrelle::Tool::Dictionary);
         break;
     }
     case 1:
@@ -152,7 +151,9 @@ void frmMain::cmdSelectOption_Click(int index)
         break;
     case 3: {
         form<frmVelquenTarotOpen>().Show();
-        form<MDIIstrelle>().showPanelsFor(MDIIstrelle::Tool::Tarot);
+        // Loaded now, its load event with it; it is set up for the reading
+        // when one is shown, and keeps showing what it shows until then.
+        form<MDIIstrelle>();
         break;
     }
     default:

@@ -860,7 +860,6 @@ private slots:
                   kFalse, kTrue);
         frmVelquenAuto::StartReading();
         MDIIstrelle &m = form<MDIIstrelle>();
-        m.showPanelsFor(MDIIstrelle::Tool::Tarot);
         // The window of the issue: the test screen is smaller than 1920 x 1200.
         m.showNormal();
         m.resize(1920, 1200);

@@ -57,11 +57,12 @@ private slots:
         QTest::addColumn<int>("istrelle");
         QTest::addColumn<int>("korvanth");
         QTest::addColumn<bool>("mainLoaded");
-        QTest::addColumn<bool>("readingPanels");
-        QTest::newRow("Istrelle") << 0 << -1 << 0 << true << false;
+        QTest::addColumn<bool>("mainShown");   // with the dictionary's panels
+        QTest::newRow("Istrelle") << 0 << -1 << 0 << true << true;
         QTest::newRow("Dravimor Software") << 1 << 0 << 0 << false << false;
-        QTest::newRow("Korvanth") << 2 << 0 << -1 << true << false;
-        QTest::newRow("Velquen") << 3 << 0 << 0 << true << true;
+        QTest::newRow("Korvanth") << 2 << 0 << -1 << true << true;
+        // Loaded for the reading to come, which sets its panels.
+        QTest::newRow("Velquen") << 3 << 0 << 0 << true << false;
     }
     void toolButtons()
     {
@@ -69,7 +70,7 @@ private slots:
         QFETCH(int, istrelle);
         QFETCH(int, korvanth);
         QFETCH(bool, mainLoaded);
-        QFETCH(bool, readingPanels);
+        QFETCH(bool, mainShown);
         FakePlatform fake;
         form<frmNagScreen>();   // the start-up road shows the launcher
         frmMain &launcher = form<frmMain>();
@@ -87,11 +88,15 @@ private slots:
         QCOMPARE(isLoaded<MDIIstrelle>(), mainLoaded);
         if (mainLoaded) {
             MDIIstrelle &m = form<MDIIstrelle>();
-            QCOMPARE(shown(m.reading->picTopTarotReading), readingPanels);
-            QCOMPARE(shown(m.reading->picRight1), readingPanels);
-            QCOMPARE(shown(m.picTop), !readingPanels);
-            QCOMPARE(shown(m.picLeft), !readingPanels);
-            QCOMPARE(shown(m.TB), !readingPanels);
+            QCOMPARE(m.isVisible(), mainShown);
+            if (mainShown) {
+                QVERIFY(m.windowState() & Qt::WindowMaximized);
+                QVERIFY(!shown(m.reading->picTopTarotReading));
+                QVERIFY(!shown(m.reading->picRight1));
+                QVERIFY(shown(m.picTop));
+                QVERIFY(shown(m.picLeft));
+                QVERIFY(shown(m.TB));
+            }
         }
     }
 
