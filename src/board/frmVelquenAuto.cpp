@@ -206,9 +206,14 @@ void frmVelquenAuto::Form_Unload(bool &cancel)
     showMenusInMainWindow(false);
 }
 
-void frmVelquenAuto::beginReading()
+void frmVelquenAuto::scrollToTop()
 {
     m_scroll->verticalScrollBar()->setValue(0);
+}
+
+void frmVelquenAuto::beginReading()
+{
+    scrollToTop();
     ReadingPanel panel(readingPanel());
     panel.clear();
     setShownReading(std::nullopt);
@@ -455,6 +460,8 @@ void frmVelquenAuto::replaySaved(int no)
     gSpreadIndex = *spread;
     gManualMode = kFalse;
 
+    // The saved reading shows from the board's top, as a deal does.
+    scrollToTop();
     showReading(*spread, reversed, WholeReadingCaret::AfterText);
     showOnBoard();
 }
