@@ -1,6 +1,7 @@
 #include "shell/frmMain.h"
 #include "shell/HelpMenu.h"
 #include "abilitytest/frmDravimorSoftwareMain.h"
+#include "platform/BusyCursor.h"
 #include "platform/Controls.h"
 #include "platform/Twips.h"
 #include "dictionary/frmIstrelleMain.h"
@@ -136,6 +137,8 @@ void frmMain::cmdSelectOption_Click(int index)
     switch (index) {
     case 0:
     case 2: {
+        // The first opening of a dictionary takes a moment to come on screen.
+        BusyCursor busy;
         gIstrelleMode = index == 0 ? -1 : 0;
         gKorvanthMode = index == 2 ? -1 : 0;
         if (index == 0)
@@ -144,6 +147,7 @@ void frmMain::cmdSelectOption_Click(int index)
             form<frmKorvanthMain>().Show();
         // Also when the window was loaded already, under the other dictionary.
         form<MDIIstrelle>().showFor(MDIIstrelle::Tool::Dictionary);
+        busy.keepUntilDrawn(&form<MDIIstrelle>());
         break;
     }
     case 1:

@@ -1,6 +1,8 @@
 // The launcher, the about box, the main window frame and the web page openers.
 #include "FakePlatform.h"
+#include "FakeBrowser.h"
 #include "XServer.h"
+#include "dictionary/BrowserModule.h"
 #include "dictionary/frmIstrelleMain.h"
 #include "platform/Twips.h"
 #include "shell/MDIIstrelle.h"
@@ -12,7 +14,27 @@
 #include "shell/frmNagScreen.h"
 #include "shell/frmNagScreen2.h"
 
+#include <QGuiApplication>
 #include <QTest>
+
+#include <optional>
+
+namespace {
+
+// Whether the main window has been drawn since the watch began.
+struct PaintWatch : QObject {
+    bool paintedMainWindow = false;
+    PaintWatch() { qApp->installEventFilter(this); }
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint && o->isWidgetType()
+            && qobject_cast<MDIIstrelle *>(static_cast<QWidget *>(o)->window()))
+            paintedMainWindow = true;
+        return false;
+    }
+};
+
+} // namespace
 
 class TestLauncher : public QObject
 {
@@ -98,6 +120,39 @@ private slots:
                 QVERIFY(shown(m.TB));
             }
         }
+    }
+
+    // From the click on a dictionary's button the cursor is busy, until the
+    // main window has been drawn or goes without being drawn.
+    void busyCursorUntilTheDictionaryIsDrawn_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("closedAtOnce");
+        QTest::newRow("Istrelle") << 0 << false;
+        QTest::newRow("Korvanth") << 2 << false;
+        QTest::newRow("closed before it is drawn") << 0 << true;
+    }
+    void busyCursorUntilTheDictionaryIsDrawn()
+    {
+        QFETCH(int, index);
+        QFETCH(bool, closedAtOnce);
+        FakePlatform fake;
+        std::optional<Qt::CursorShape> whileMade;
+        browsermodule::install([&](QWidget *parent) {
+            if (const QCursor *cursor = QGuiApplication::overrideCursor())
+                whileMade = cursor->shape();
+            return fake::makeBrowserEngine(parent);
+        });
+        PaintWatch paints;
+        form<frmMain>().cmdSelectOption[index]->click();
+        QCOMPARE(whileMade, std::optional<Qt::CursorShape>(Qt::WaitCursor));
+        QVERIFY(QGuiApplication::overrideCursor());
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        QVERIFY(form<MDIIstrelle>().isVisible());
+        if (closedAtOnce)
+            form<MDIIstrelle>().cmdExit->click();
+        QTRY_VERIFY(!QGuiApplication::overrideCursor());
+        QCOMPARE(paints.paintedMainWindow, !closedAtOnce);
     }
 
     void dictionaryButtonsSwapTheModeFlags()
