@@ -264,8 +264,8 @@ private slots:
             outer = m.minimumSize() + frame;
         m.resize(outer - frame);
         QTRY_COMPARE(m.size(), outer - frame);
-        if (xserver::managed())
-            QTest::qWait(300);   // the frame may still change
+        if (xserver::managed())   // the window manager may frame it anew a moment later
+            QTRY_COMPARE_WITH_TIMEOUT(m.frameGeometry().size(), outer, 15000);
         QCoreApplication::processEvents();
         const auto inWindow = [&m](QWidget *w) { return QRect(w->mapTo(&m, QPoint(0, 0)), w->size()); };
         const QRect list = inWindow(m.picLeft->lstKeys);
