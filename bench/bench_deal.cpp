@@ -206,7 +206,7 @@ int main(int argc, char **argv)
     // Window events run inside the deal, as in the program.
     platform::install(std::make_unique<platform::EventLoopPauses>());
     MDIIstrelle &window = form<MDIIstrelle>();
-    window.showPanelsFor(MDIIstrelle::Tool::Tarot);
+    window.showFor(MDIIstrelle::Tool::Tarot);
     window.resize(1280, 900);
     window.show();
     QCoreApplication::processEvents();

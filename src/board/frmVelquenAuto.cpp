@@ -206,9 +206,14 @@ void frmVelquenAuto::Form_Unload(bool &cancel)
     showMenusInMainWindow(false);
 }
 
-void frmVelquenAuto::beginReading()
+void frmVelquenAuto::scrollToTop()
 {
     m_scroll->verticalScrollBar()->setValue(0);
+}
+
+void frmVelquenAuto::beginReading()
+{
+    scrollToTop();
     ReadingPanel panel(readingPanel());
     panel.clear();
     setShownReading(std::nullopt);
@@ -250,6 +255,8 @@ void frmVelquenAuto::StartReading()
 
 void frmVelquenAuto::showOnBoard()
 {
+    // In place of a dictionary there: a reading shows with its own panels.
+    form<MDIIstrelle>().showFor(MDIIstrelle::Tool::Tarot);
     Show();
     // Borderless at the top left of the main window's middle area, at its
     // full size: the area scrolls to reach the lower rows.
@@ -453,6 +460,8 @@ void frmVelquenAuto::replaySaved(int no)
     gSpreadIndex = *spread;
     gManualMode = kFalse;
 
+    // The saved reading shows from the board's top, as a deal does.
+    scrollToTop();
     showReading(*spread, reversed, WholeReadingCaret::AfterText);
     showOnBoard();
 }

@@ -116,6 +116,7 @@ private:
     bool guardHolds(deal::DeckPart part, bool reversals) const;
 
     void replaySaved(int no);
+    void scrollToTop();
 
     // Writes the whole reading of the first reversed.size() dealt cards and
     // lays their faces on the spread's boxes, reversed[i] telling which lie

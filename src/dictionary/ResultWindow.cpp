@@ -45,7 +45,9 @@ void ResultWindow::Form_Load()
     // while offline), so that a later page needs no new window.
     WB->prepareViewer();
 
-    // A child window shows in the main window as soon as it is loaded.
+    // A child window shows in the main window as soon as it is loaded, in
+    // place of a reading there.
+    form<MDIIstrelle>().showFor(MDIIstrelle::Tool::Dictionary);
     Show();
     if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) {
         // Borderless at the top left of the middle area, over any other result window.

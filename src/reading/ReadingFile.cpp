@@ -4,11 +4,13 @@
 #include "reading/SpreadCatalogue.h"
 #include "shell/Scramble.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
+#include <QStandardPaths>
 
 #include <cmath>
 #include <limits>
@@ -29,13 +31,38 @@ bool isDeckLetter(const QString &value)
     return value == QLatin1String("r") || value == QLatin1String("m");
 }
 
+// The folder of the last reading opened or saved in this run.
+QString &lastReadingFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+// Where the reading's dialogs start: the folder last used for a reading,
+// else the user's documents, else home; never the folder the program was
+// started from, which may be one the user cannot write to.
+QString dialogFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    for (const QString &folder : {lastReadingFolder(), documents})
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return folder;
+    return QDir::homePath();
+}
+
 platform::FileFilter dialogFilter(const QString &title)
 {
     platform::FileFilter f;
     f.filter = QStringLiteral("Zeph Orvelle (*.orv)");
     f.defaultExt = kExtension;
     f.title = title;
+    f.initialDir = dialogFolder();
     return f;
+}
+
+void rememberFolderOf(const QString &chosen)
+{
+    lastReadingFolder() = QFileInfo(chosen).absolutePath();
 }
 
 } // namespace
@@ -226,6 +253,7 @@ void SaveReading(QWidget *parent, const std::optional<SavedReading> &reading)
     const QString chosen = fileDialogs().saveFile(parent, readingfile::dialogFilter(kAppTitle));
     if (chosen.isEmpty())
         return;   // cancelled
+    readingfile::rememberFolderOf(chosen);
     const QString path = readingfile::withExtension(chosen);
     // The dialog asked before replacing the name it gave, not this one.
     if (path != chosen && QFileInfo::exists(path)
@@ -244,6 +272,7 @@ std::optional<qint16> OpenReading(QWidget *parent)
     const QString path = fileDialogs().openFile(parent, readingfile::dialogFilter(QStringLiteral("Select the source file")));
     if (path.isEmpty())
         return std::nullopt;   // cancelled
+    readingfile::rememberFolderOf(path);
     const std::optional<SavedReading> reading =
         readingfile::hasReadingExtension(path) ? readingfile::read(path) : std::nullopt;
     if (!reading) {

@@ -19,6 +19,9 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <QWidgetAction>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -35,6 +38,9 @@ const bool g_mdiHostInstalled = [] {
     });
     return true;
 }();
+
+// The property of a child window's sub-window that names the tool it was shown for.
+const char *const kToolOfChild = "orvelleTool";
 
 // A part of the toolbar that makes its widget for each place it shows in:
 // the toolbar, and the menu of the toolbar's overflow button when the
@@ -60,6 +66,14 @@ protected:
 private:
     std::function<QWidget *(QWidget *)> m_make;
 };
+
+bool drawsThroughOpenGL(const QWidget &w)
+{
+    const auto children = w.findChildren<QWidget *>();
+    return std::any_of(children.cbegin(), children.cend(), [](const QWidget *c) {
+        return c->inherits("QOpenGLWidget") || c->inherits("QQuickWidget");
+    });
+}
 
 QWidget *panel(QWidget *parent, const QColor &colour = QColor())
 {
@@ -232,13 +246,25 @@ bool MDIIstrelle::eventFilter(QObject *watched, QEvent *event)
     return Form::eventFilter(watched, event);
 }
 
-void MDIIstrelle::showPanelsFor(Tool tool)
+void MDIIstrelle::showFor(Tool tool)
 {
+    // One tool at a time: what another tool showed here goes, each window
+    // running its own unload.
+    const auto subs = mdiArea->subWindowList();
+    for (QMdiSubWindow *sub : subs)
+        if (sub->property(kToolOfChild) != QVariant(int(tool)))
+            if (auto *f = qobject_cast<Form *>(sub->widget()))
+                f->Unload();
+    m_tool = tool;
+
     const bool tarot = tool == Tool::Tarot;
     reading->setVisible(tarot);
     picTop->setVisible(!tarot);
     picLeft->setVisible(!tarot);
     TB->setVisible(!tarot);
+    // The key list is the open dictionary's, whichever tool loaded the window.
+    if (!tarot)
+        picLeft->showDictionary();
 }
 
 void MDIIstrelle::showReadingText()
@@ -267,8 +293,22 @@ void MDIIstrelle::addChild(Form &child)
 {
     QMdiSubWindow *sub = qobject_cast<QMdiSubWindow *>(child.parentWidget());
     if (!sub) {
+        // A child drawn through OpenGL (the dictionaries' page viewer) that
+        // joins the window on screen makes Qt build the window anew, and the
+        // new one comes up unmaximised: the window leaves the screen for the
+        // join and comes back maximised.
+        const bool rebuilt = isVisible() && windowHandle()
+            && windowHandle()->surfaceType() == QSurface::RasterSurface && drawsThroughOpenGL(child);
+        if (rebuilt) {
+            hide();
+            setWindowState(windowState() & ~Qt::WindowMaximized);
+        }
         sub = mdiArea->addSubWindow(&child);
         sub->setWindowIcon(child.windowIcon());
+        if (m_tool)
+            sub->setProperty(kToolOfChild, int(*m_tool));
+        if (rebuilt)
+            showWindow();
     }
     child.QWidget::show();
     sub->show();

@@ -1,7 +1,8 @@
 #pragma once
 // The main window: the frame that hosts the dictionaries (toolbar, search
-// panel, result window) and the tarot reading (querent strip, reading text,
-// board).  The launcher shows the panels of the tool it starts.
+// panel, result window) or the tarot reading (querent strip, reading text,
+// board), one tool at a time: each tool sets it up for what it is about to
+// show there.
 
 #include "dictionary/SearchPanel.h"
 #include "platform/Controls.h"
@@ -9,6 +10,8 @@
 #include "reading/TarotReadingPanel.h"
 
 #include <QtWidgets>
+
+#include <optional>
 
 
 class MDIIstrelle : public Form
@@ -40,10 +43,13 @@ public:
     QMenu *mnuFile, *mnuHelp;
     QAction *mnuUpdate, *mnuExit, *mnuOnline, *mnuVisit, *mnuUpdateSoftware, *mnuAbout, *mnuMakeMoney;
 
-    // The panels of the tool the launcher starts: the dictionaries' toolbar
-    // and search panel, or the tarot reading's strip and reading text.
+    // Sets the window up for what a tool is about to show in it: that tool's
+    // panels (the dictionaries' toolbar and search panel with the open
+    // dictionary's keys, or the tarot reading's strip and reading text) and
+    // no child window that another tool showed.  Call it before the tool
+    // shows its child window.
     enum class Tool { Dictionary, Tarot };
-    void showPanelsFor(Tool tool);
+    void showFor(Tool tool);
     // Shows the reading text beside the board once a reading is written.
     void showReadingText();
     // While a child window is active its menus stand in the menu bar in
@@ -70,4 +76,9 @@ protected:
     void showWindow() override;
     void resizeEvent(QResizeEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // The tool the window is set up for; a child window belongs to the tool
+    // it was shown for.
+    std::optional<Tool> m_tool;
 };

@@ -1,6 +1,7 @@
 #include "shell/frmMain.h"
 #include "shell/HelpMenu.h"
 #include "abilitytest/frmDravimorSoftwareMain.h"
+#include "platform/BusyCursor.h"
 #include "platform/Controls.h"
 #include "platform/Twips.h"
 #include "dictionary/frmIstrelleMain.h"
@@ -138,15 +139,17 @@ void frmMain::cmdSelectOption_Click(int index)
     switch (index) {
     case 0:
     case 2: {
+        // The first opening of a dictionary takes a moment to come on screen.
+        BusyCursor busy;
         gIstrelleMode = index == 0 ? -1 : 0;
         gKorvanthMode = index == 2 ? -1 : 0;
         if (index == 0)
             form<frmIstrelleMain>().Show();
         else
             form<frmKorvanthMain>().Show();
-        form<MDIIstrelle>().showPanelsFor(MDIIstrelle::Tool::Dictionary);
-        // The key list is the open dictionary's, whichever tool loaded the main window.
-        form<MDIIstrelle>().picLeft->showDictionary();
+        // Also when the window was loaded already, under the other dictionary.
+        form<MDIIstrelle>().showFor(MDIIstrelle::Tool::Dictionary);
+        busy.keepUntilDrawn(&form<MDIIstrelle>());
         break;
     }
     case 1:
@@ -154,7 +157,9 @@ void frmMain::cmdSelectOption_Click(int index)
         break;
     case 3: {
         form<frmVelquenTarotOpen>().Show();
-        form<MDIIstrelle>().showPanelsFor(MDIIstrelle::Tool::Tarot);
+        // Loaded now, its load event with it; it is set up for the reading
+        // when one is shown, and keeps showing what it shows until then.
+        form<MDIIstrelle>();
         break;
     }
     default:

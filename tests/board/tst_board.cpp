@@ -860,7 +860,6 @@ private slots:
                   kFalse, kTrue);
         frmVelquenAuto::StartReading();
         MDIIstrelle &m = form<MDIIstrelle>();
-        m.showPanelsFor(MDIIstrelle::Tool::Tarot);
         // The window of the issue: the test screen is smaller than 1920 x 1200.
         m.showNormal();
         m.resize(1920, 1200);
@@ -895,6 +894,45 @@ private slots:
         QVERIFY2(qAbs(barAt.left() - twips::px(16110)) <= 3, qPrintable(QString::number(barAt.left())));
         QCOMPARE(barAt.top(), 0);
         QCOMPARE(barAt.bottom(), middle->height() - 1);
+    }
+
+    // A reading laid on a board the user has scrolled down shows the board
+    // from its top, a replay of a saved reading as a deal.
+    void newReadingShowsTheBoardFromItsTop_data()
+    {
+        QTest::addColumn<bool>("replay");
+        QTest::newRow("deal") << false;
+        QTest::newRow("replay") << true;
+    }
+    void newReadingShowsTheBoardFromItsTop()
+    {
+        QFETCH(bool, replay);
+        QTemporaryDir empty;
+        FakePlatform fake(empty.path());
+        setChoice(QStringLiteral("Seven Card Chakra Layout"), 7, kFalse, kFalse, kTrue);
+        frmVelquenAuto::StartReading();
+        MDIIstrelle &m = form<MDIIstrelle>();
+        m.showNormal();
+        m.resize(1920, 1200);
+        QCoreApplication::processEvents();
+        QScrollBar *bar = form<frmVelquenAuto>().findChild<QScrollArea *>()->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        bar->setValue(bar->maximum());
+
+        // The Tree of Life is tall too: the board still scrolls.
+        if (replay) {
+            readingfile::takeIntoReadingState(
+                {QStringLiteral("Tree of Life"), QStringLiteral("r"), {12, 40, 5, 77, 0, 21, 22, 60, 3, 9}, {}});
+            qint16 no = 10;
+            form<frmVelquenAuto>().DONE1(no);
+            QVERIFY(readingText().contains(CardCatalogue::name(77)));
+        } else {
+            setChoice(QStringLiteral("Tree of Life"), 10, kFalse, kFalse, kTrue);
+            frmVelquenAuto::StartReading();
+        }
+        QCoreApplication::processEvents();
+        QVERIFY(bar->maximum() > 0);
+        QCOMPARE(bar->value(), 0);
     }
 
     void labelsAndClearPicBox()

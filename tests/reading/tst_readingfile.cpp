@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTextBlock>
 #include <QTest>
 #include <QTextCursor>
@@ -135,6 +136,58 @@ private slots:
         QCOMPARE(fake.fileDialogs->asked[0].title, QString("Zeph Orvelle"));
         QCOMPARE(fake.fileDialogs->asked[0].defaultExt, QString("orv"));
         QVERIFY(fake.fileDialogs->asked[0].filter.contains("*.orv"));
+    }
+
+    // The dialogs start in the folder of the last reading opened or saved,
+    // else in the documents folder, else at home, never in the folder the
+    // program was started from.
+    void dialogsStartInTheReadingFolder()
+    {
+        FakePlatform fake;
+        const QString home = fake.temp.filePath("home");
+        const QString documents = home + "/Documents";
+        const QString readings = fake.temp.filePath("readings");
+        const QString elsewhere = fake.temp.filePath("elsewhere");
+        for (const QString &folder : {documents, readings, elsewhere})
+            QVERIFY(QDir().mkpath(folder));
+        const QByteArray homeBefore = qgetenv("HOME"), configBefore = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", home.toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", fake.temp.filePath("config").toLocal8Bit());   // no user folders named there
+        const QString currentBefore = QDir::currentPath();
+        QDir::setCurrent("/");
+        const auto restore = qScopeGuard([&] {
+            qputenv("HOME", homeBefore);
+            qputenv("XDG_CONFIG_HOME", configBefore);
+            QDir::setCurrent(currentBefore);
+        });
+        dealAutomatic("Three Cards", {12, 40, 5}, {40});
+        // Where the next dialog starts, the user cancelling it.
+        const auto startOfNext = [&](bool save) {
+            if (save)
+                pressSave(fake, QString());
+            else if (OpenReading(nullptr))
+                return QStringLiteral("<a reading opened>");
+            return fake.fileDialogs->asked.last().initialDir;
+        };
+
+        // A reading opened from a folder: both dialogs start there next.
+        const QString opened = readings + "/opened.orv";
+        QVERIFY(readingfile::write(opened, {"Three Cards", "m", {1, 2, 3}, {}}));
+        fake.fileDialogs->openAnswers << opened;
+        QVERIFY(OpenReading(nullptr));
+        QCOMPARE(startOfNext(true), readings);
+        QCOMPARE(startOfNext(false), readings);
+        // A cancelled dialog changes nothing; a reading saved elsewhere moves it there.
+        pressSave(fake, elsewhere + "/saved.orv");
+        QVERIFY(QFile::exists(elsewhere + "/saved.orv"));
+        QCOMPARE(startOfNext(false), elsewhere);
+        QCOMPARE(startOfNext(true), elsewhere);
+
+        // That folder gone: the documents folder, then home.
+        QVERIFY(QDir(elsewhere).removeRecursively());
+        QCOMPARE(startOfNext(false), documents);
+        QVERIFY(QDir(documents).removeRecursively());
+        QCOMPARE(startOfNext(true), home);
     }
 
     void roundTrip_data()

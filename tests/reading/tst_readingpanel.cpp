@@ -30,7 +30,7 @@ private slots:
     {
         FakePlatform fake;
         MDIIstrelle &m = form<MDIIstrelle>();
-        m.showPanelsFor(MDIIstrelle::Tool::Tarot);
+        m.showFor(MDIIstrelle::Tool::Tarot);
         m.Show();
         QCoreApplication::processEvents();
         QWidget *strip = m.reading->picTopTarotReading;

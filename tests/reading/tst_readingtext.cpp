@@ -1,3 +1,4 @@
+#include "LaidOut.h"
 #include "reading/CardCatalogue.h"
 #include "reading/ReadingState.h"
 #include "reading/ReadingText.h"
@@ -285,7 +286,7 @@ private slots:
         QTRY_COMPARE(panel->verticalScrollBar()->isVisible(), barShown);
         // Once the whole text is laid out, the part in view still goes with
         // the caret: the start, or the end.
-        QTest::qWait(50);
+        QTRY_VERIFY(laidOutWhole(*panel));
         QCOMPARE(scroll->maximum() > 0, barShown);
         QCOMPARE(scroll->value(), caret == WholeReadingCaret::AtStart ? 0 : scroll->maximum());
     }

@@ -1,6 +1,7 @@
 // The tarot tool's road up to the start of a reading: the intro form, the
 // querent form and the set-up form.
 #include "FakePlatform.h"
+#include "LaidOut.h"
 #include "QueuedInput.h"
 #include "TarotRoad.h"
 #include "board/frmVelquenAuto.h"
@@ -599,7 +600,11 @@ private slots:
         MDIIstrelle &m = form<MDIIstrelle>();
         const QTextEdit *panel = m.reading->rtbDisp1;
         const QScrollBar *scroll = panel->verticalScrollBar();
-        auto settle = [] { QTest::qWait(50); };   // the window shown, the text laid out
+        // The window shown, the text laid out.
+        auto settle = [&] {
+            QVERIFY(QTest::qWaitForWindowExposed(&m));
+            QTRY_VERIFY(laidOutWhole(*panel));
+        };
 
         auto open = [&] {
             front.Show();

@@ -1,8 +1,10 @@
 // The launcher, the about box, the main window frame and the web page openers.
 #include "FakePlatform.h"
+#include "FakeBrowser.h"
 #include "QueuedInput.h"
 #include "XServer.h"
 #include "abilitytest/frmDravimorSoftwareMain.h"
+#include "dictionary/BrowserModule.h"
 #include "dictionary/frmIstrelleMain.h"
 #include "platform/Twips.h"
 #include "shell/MDIIstrelle.h"
@@ -17,7 +19,27 @@
 
 #include <QApplication>
 
+#include <QGuiApplication>
 #include <QTest>
+
+#include <optional>
+
+namespace {
+
+// Whether the main window has been drawn since the watch began.
+struct PaintWatch : QObject {
+    bool paintedMainWindow = false;
+    PaintWatch() { qApp->installEventFilter(this); }
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint && o->isWidgetType()
+            && qobject_cast<MDIIstrelle *>(static_cast<QWidget *>(o)->window()))
+            paintedMainWindow = true;
+        return false;
+    }
+};
+
+} // namespace
 
 class TestLauncher : public QObject
 {
@@ -81,11 +103,12 @@ private slots:
         QTest::addColumn<int>("istrelle");
         QTest::addColumn<int>("korvanth");
         QTest::addColumn<bool>("mainLoaded");
-        QTest::addColumn<bool>("readingPanels");
-        QTest::newRow("Istrelle") << 0 << -1 << 0 << true << false;
+        QTest::addColumn<bool>("mainShown");   // with the dictionary's panels
+        QTest::newRow("Istrelle") << 0 << -1 << 0 << true << true;
         QTest::newRow("Dravimor Software") << 1 << 0 << 0 << false << false;
-        QTest::newRow("Korvanth") << 2 << 0 << -1 << true << false;
-        QTest::newRow("Velquen") << 3 << 0 << 0 << true << true;
+        QTest::newRow("Korvanth") << 2 << 0 << -1 << true << true;
+        // Loaded for the reading to come, which sets its panels.
+        QTest::newRow("Velquen") << 3 << 0 << 0 << true << false;
     }
     void toolButtons()
     {
@@ -93,7 +116,7 @@ private slots:
         QFETCH(int, istrelle);
         QFETCH(int, korvanth);
         QFETCH(bool, mainLoaded);
-        QFETCH(bool, readingPanels);
+        QFETCH(bool, mainShown);
         FakePlatform fake;
         form<frmNagScreen>();   // the start-up road shows the launcher
         frmMain &launcher = form<frmMain>();
@@ -111,11 +134,15 @@ private slots:
         QCOMPARE(isLoaded<MDIIstrelle>(), mainLoaded);
         if (mainLoaded) {
             MDIIstrelle &m = form<MDIIstrelle>();
-            QCOMPARE(shown(m.reading->picTopTarotReading), readingPanels);
-            QCOMPARE(shown(m.reading->picRight1), readingPanels);
-            QCOMPARE(shown(m.picTop), !readingPanels);
-            QCOMPARE(shown(m.picLeft), !readingPanels);
-            QCOMPARE(shown(m.TB), !readingPanels);
+            QCOMPARE(m.isVisible(), mainShown);
+            if (mainShown) {
+                QVERIFY(m.windowState() & Qt::WindowMaximized);
+                QVERIFY(!shown(m.reading->picTopTarotReading));
+                QVERIFY(!shown(m.reading->picRight1));
+                QVERIFY(shown(m.picTop));
+                QVERIFY(shown(m.picLeft));
+                QVERIFY(shown(m.TB));
+            }
         }
     }
 
@@ -152,6 +179,39 @@ private slots:
         QCOMPARE(windowsOnScreen(), QWidgetList{toolWindow(first)});
         QVERIFY(isLoaded<frmMain>());
         QVERIFY(fake.app->ends.isEmpty());
+    }
+
+    // From the click on a dictionary's button the cursor is busy, until the
+    // main window has been drawn or goes without being drawn.
+    void busyCursorUntilTheDictionaryIsDrawn_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("closedAtOnce");
+        QTest::newRow("Istrelle") << 0 << false;
+        QTest::newRow("Korvanth") << 2 << false;
+        QTest::newRow("closed before it is drawn") << 0 << true;
+    }
+    void busyCursorUntilTheDictionaryIsDrawn()
+    {
+        QFETCH(int, index);
+        QFETCH(bool, closedAtOnce);
+        FakePlatform fake;
+        std::optional<Qt::CursorShape> whileMade;
+        browsermodule::install([&](QWidget *parent) {
+            if (const QCursor *cursor = QGuiApplication::overrideCursor())
+                whileMade = cursor->shape();
+            return fake::makeBrowserEngine(parent);
+        });
+        PaintWatch paints;
+        form<frmMain>().cmdSelectOption[index]->click();
+        QCOMPARE(whileMade, std::optional<Qt::CursorShape>(Qt::WaitCursor));
+        QVERIFY(QGuiApplication::overrideCursor());
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        QVERIFY(form<MDIIstrelle>().isVisible());
+        if (closedAtOnce)
+            form<MDIIstrelle>().cmdExit->click();
+        QTRY_VERIFY(!QGuiApplication::overrideCursor());
+        QCOMPARE(paints.paintedMainWindow, !closedAtOnce);
     }
 
     void dictionaryButtonsSwapTheModeFlags()
@@ -263,8 +323,8 @@ private slots:
             outer = m.minimumSize() + frame;
         m.resize(outer - frame);
         QTRY_COMPARE(m.size(), outer - frame);
-        if (xserver::managed())
-            QTest::qWait(300);   // the frame may still change
+        if (xserver::managed())   // the window manager may frame it anew a moment later
+            QTRY_COMPARE_WITH_TIMEOUT(m.frameGeometry().size(), outer, 15000);
         QCoreApplication::processEvents();
         const auto inWindow = [&m](QWidget *w) { return QRect(w->mapTo(&m, QPoint(0, 0)), w->size()); };
         const QRect list = inWindow(m.picLeft->lstKeys);

@@ -1,0 +1,31 @@
+#pragma once
+// The busy cursor over the whole program while a window is made: set for the
+// life of a BusyCursor, and kept on past it until a window has been drawn.
+// It goes back in every case: when the window is drawn, hidden or deleted
+// without being drawn, when it never came on screen, or after kLongestMs.
+//
+//   BusyCursor busy;
+//   ... make and show the window ...
+//   busy.keepUntilDrawn(window);
+
+#include <QPointer>
+#include <QWidget>
+
+class BusyCursor
+{
+public:
+    BusyCursor();
+    ~BusyCursor();
+    BusyCursor(const BusyCursor &) = delete;
+    BusyCursor &operator=(const BusyCursor &) = delete;
+
+    // Keeps the cursor busy until `window` has been drawn, when the window
+    // is on screen at the end of this object's life.
+    void keepUntilDrawn(QWidget *window) { m_window = window; }
+
+    // However long a window takes, the cursor does not stay busy longer.
+    static constexpr int kLongestMs = 10000;
+
+private:
+    QPointer<QWidget> m_window;
+};
