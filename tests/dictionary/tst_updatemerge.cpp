@@ -289,7 +289,7 @@ private slots:
                              {"Dot", "dictionary/psychic/page-7\xC0\xAE" "html"},   // an overlong full stop
                              {"Joker \xF0\x9F\x83\x8F", link(8)}}
             << 7 << QList<int>{6, 8};
-        const auto utf16 = [](const QString &text) { return QStringEncoder(QStringConverter::Utf16LE).encode(text); };
+        const auto utf16 = [](const QString &text) -> QByteArray { return QStringEncoder(QStringConverter::Utf16LE).encode(text); };
         QTest::newRow("UTF-16")
             << "UTF-16le"
             << QList<RawRow>{{utf16("Om") + QByteArray("\x00\xD8", 2) + utf16("en"), utf16(link(0))},   // a high half alone
