@@ -80,9 +80,9 @@ std::optional<qint32> cardNumber(const QString &value);
 
 } // namespace readingfile
 
-// The reading's file dialogs start in the folder of the last reading opened
-// or saved in this run, else in the user's documents folder where it
-// exists, else in the home folder.
+// Save and Open below: their file dialogs start in the folder of the last
+// reading opened or saved in this run, else in the user's documents folder
+// where it exists, else in the home folder.
 
 // The main window's Save: asks for a file and writes `reading`, the one on
 // screen; asks before replacing a file the dialog did not name; tells the
