@@ -111,6 +111,15 @@ class TestSearchPanel : public QObject
             f.write("<html><head><title>" + name.toUtf8() + "</title></head><body><h1>" + name.toUtf8()
                     + "</h1></body></html>");
         }
+        // A file beside the site's folder, and links inside the site that
+        // lead to it: pages/planted.html to the file, pages/up to the folder.
+        bool plantOutsideSite() const
+        {
+            const QString folder = fake.temp.path();
+            writePage("PLANTED.html", "secret words");
+            return QFile::link("../../PLANTED.html", folder + "/dictionary/pages/planted.html")
+                && QFile::link("../..", folder + "/dictionary/pages/up");
+        }
         QString file(const QString &path) const { return QUrl::fromLocalFile(fake.temp.path() + '/' + path).toString(); }
         QString page(const QString &name) const { return file("dictionary/pages/" + name + ".html"); }
         QString home(const QString &table) const { return file("dictionary/" + table + "/index.html"); }
@@ -597,10 +606,8 @@ private slots:
         QFETCH(QString, opened);
         Setup s;
         const QString folder = s.fake.temp.path();
-        s.writePage("PLANTED.html", "secret words");
         s.writePage("Dictionary/pages/planted.html", "secret words");
-        QVERIFY(QFile::link("../../PLANTED.html", folder + "/dictionary/pages/planted.html"));
-        QVERIFY(QFile::link("../..", folder + "/dictionary/pages/up"));
+        QVERIFY(s.plantOutsideSite());
         open(0);
         frmIstrelleMain &w = form<frmIstrelleMain>();
         w.WB->Navigate("dictionary/pages/aura.html");
@@ -649,8 +656,7 @@ private slots:
         QFETCH(QString, shown);
         Setup s;
         const QString folder = s.fake.temp.path();
-        s.writePage("PLANTED.html", "secret words");
-        QVERIFY(QFile::link("../../PLANTED.html", folder + "/dictionary/pages/planted.html"));
+        QVERIFY(s.plantOutsideSite());
         if (href.startsWith('@'))
             href = QUrl::fromLocalFile(folder + '/' + href.mid(1)).toString();
         QFile page(folder + "/dictionary/pages/links.html");

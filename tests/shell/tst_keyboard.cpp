@@ -86,6 +86,13 @@ QWidget *open(const QString &window)
     return newestWindow();
 }
 
+// Brings a window to the front and waits until it has the keyboard.
+bool activate(QWidget *w)
+{
+    w->activateWindow();
+    return QTest::qWaitForWindowActive(w);
+}
+
 // The button of that caption or name; a toolbar's buttons (the browser's
 // "Search") are not among them.
 QAbstractButton *buttonIn(QWidget *window, const QString &caption)
@@ -257,8 +264,7 @@ private slots:
             QVERIFY2(b->focusPolicy() & Qt::TabFocus, "the button can be reached with Tab");
             // Settled as for the keys below: a window laid out for its size
             // (the toolbar shows what fits).
-            b->window()->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(b->window()));
+            QVERIFY(activate(b->window()));
             before = outcome(fake, w);
             b->click();
             QCOMPARE(visibleWindows(), windowsAfter);
@@ -272,8 +278,7 @@ private slots:
             QPointer<QWidget> w = open(window);
             QAbstractButton *b = buttonIn(w, button);
             QVERIFY(b);
-            b->window()->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(b->window()));
+            QVERIFY(activate(b->window()));
             b->setFocus(Qt::TabFocusReason);
             QCOMPARE(QApplication::focusWidget(), b);
             QTest::keyClick(QApplication::focusWidget(), key, modifiers);
@@ -396,9 +401,7 @@ private slots:
         QFETCH(QString, altGr);
         FakePlatform fake;
         QWidget *w = open(window);
-        QVERIFY(w);
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(w && activate(w));
         QWidget *t = textBox(w, box);
         QVERIFY(t);
         t->setFocus();
@@ -458,9 +461,7 @@ private slots:
         QFETCH(QString, menu);
         FakePlatform fake;
         QWidget *w = open(window);
-        QVERIFY(w);
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(w && activate(w));
         QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : w;
         QTest::keyClick(focus, Qt::Key_F10);
         QTRY_VERIFY(QApplication::activePopupWidget());
@@ -477,8 +478,7 @@ private slots:
         FakePlatform fake;
         QWidget *w = open("querent");
         auto *front = static_cast<frmVelquenTarotFront *>(w);
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(activate(w));
         front->txtName->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
         QTRY_COMPARE(fake.fileDialogs->asked.size(), 1);
@@ -491,8 +491,7 @@ private slots:
     {
         FakePlatform fake;
         QWidget *w = open("reading");
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(activate(w));
         frmVelquenAuto &board = form<frmVelquenAuto>();
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_H, Qt::AltModifier);
         QTRY_VERIFY(board.mnuHelp->isVisible());
