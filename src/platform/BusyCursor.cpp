@@ -7,6 +7,30 @@
 
 namespace {
 
+int g_busy = 0;       // busy cursors alive, or waiting for their window to be drawn
+int g_suspended = 0;  // modal windows waiting for the user
+bool g_shown = false;
+
+// One override cursor at most, set while something is busy and no modal
+// window waits for the user.
+void apply()
+{
+    const bool wanted = g_busy > 0 && g_suspended == 0;
+    if (wanted == g_shown)
+        return;
+    g_shown = wanted;
+    if (wanted)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QGuiApplication::restoreOverrideCursor();
+}
+
+void busyEnds()
+{
+    --g_busy;
+    apply();
+}
+
 // Owned by the window it waits for, so it goes (and the cursor with it)
 // when the window does.
 class RestoreWhenDrawn : public QObject
@@ -17,7 +41,7 @@ public:
         qApp->installEventFilter(this);
         QTimer::singleShot(BusyCursor::kLongestMs, this, [this] { deleteLater(); });
     }
-    ~RestoreWhenDrawn() override { QGuiApplication::restoreOverrideCursor(); }
+    ~RestoreWhenDrawn() override { busyEnds(); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -44,7 +68,8 @@ private:
 
 BusyCursor::BusyCursor()
 {
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    ++g_busy;
+    apply();
 }
 
 BusyCursor::~BusyCursor()
@@ -52,5 +77,17 @@ BusyCursor::~BusyCursor()
     if (m_window && m_window->isVisible())
         new RestoreWhenDrawn(*m_window);
     else
-        QGuiApplication::restoreOverrideCursor();
+        busyEnds();
+}
+
+void BusyCursor::suspend()
+{
+    ++g_suspended;
+    apply();
+}
+
+void BusyCursor::resume()
+{
+    --g_suspended;
+    apply();
 }

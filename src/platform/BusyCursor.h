@@ -3,6 +3,9 @@
 // life of a BusyCursor, and kept on past it until a window has been drawn.
 // It goes back in every case: when the window is drawn, hidden or deleted
 // without being drawn, when it never came on screen, or after kLongestMs.
+// While a modal window waits for the user (see Form::ModalWait) the pointer
+// is the ordinary arrow, and the busy cursor comes back after it only when
+// the work it stands for goes on.
 //
 //   BusyCursor busy;
 //   ... make and show the window ...
@@ -25,6 +28,10 @@ public:
 
     // However long a window takes, the cursor does not stay busy longer.
     static constexpr int kLongestMs = 10000;
+
+    // A modal window waits for the user: the arrow until it resumes.
+    static void suspend();
+    static void resume();
 
 private:
     QPointer<QWidget> m_window;

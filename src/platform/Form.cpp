@@ -1,8 +1,11 @@
 #include "platform/Form.h"
+#include "platform/BusyCursor.h"
 #include "platform/Platform.h"
 #include "platform/Twips.h"
+#include "platform/WhenHidden.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
@@ -37,13 +40,26 @@ std::function<void(Form &)> &mdiRemover()
     static std::function<void(Form &)> remover;
     return remover;
 }
-int g_holds = 0;
+// Holds that drop the user's input, and holds that keep unloaded forms
+// alive; every input hold is a deletion hold too.
+int g_inputHolds = 0;
+int g_deletionHolds = 0;
 
 // Forms unloaded while a hold was on, deleted when the last hold ends.
 QList<QPointer<Form>> &awaitingDeletion()
 {
     static QList<QPointer<Form>> forms;
     return forms;
+}
+
+void endDeletionHold()
+{
+    if (--g_deletionHolds > 0)
+        return;
+    const QList<QPointer<Form>> forms = std::exchange(awaitingDeletion(), {});
+    for (const QPointer<Form> &f : forms)
+        if (f)
+            f->deleteLater();
 }
 
 bool isUserInput(QEvent::Type type)
@@ -122,20 +138,50 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (!watched->isWidgetType() || !isUserInput(event->type()))
+        if (!watched->isWidgetType())
+            return false;
+        if (event->type() == QEvent::Timer)
+            return heldClick(watched, event);
+        if (!isUserInput(event->type()))
             return false;
         if (event->type() == QEvent::KeyPress && typesWithAlt(static_cast<const QKeyEvent &>(*event))
             && isTextBox(watched))
             return true;
         QWidget *window = static_cast<QWidget *>(watched)->window();
         auto *owner = qobject_cast<Form *>(window);
-        if (owner && dropped(*owner, *event))
+        if (owner && dropped(*owner, *event)) {
+            // A close that is not taken must say so, or Qt hides the window
+            // as if it had been closed, without its unload.
+            event->ignore();
             return true;
+        }
         return event->type() == QEvent::KeyPress && isF10(static_cast<const QKeyEvent &>(*event))
             && !qobject_cast<QMenu *>(window) && openMenuBar(window);
     }
 
 private:
+    // An access key presses its button and clicks it a moment later, from a
+    // timer.  That click waits while input is held off (the timer comes back
+    // until it can act), and is dropped when the button's window has gone
+    // meanwhile, so no key acts on a window under a message box or behind
+    // the window that replaced it.
+    static bool heldClick(QObject *watched, QEvent *event)
+    {
+        auto *button = qobject_cast<QAbstractButton *>(watched);
+        auto *owner = button ? qobject_cast<Form *>(button->window()) : nullptr;
+        if (!owner || owner->isModal())
+            return false;
+        if (owner->isLoaded() && owner->isVisible())
+            return Form::inputHeld();
+        if (button->isCheckable())
+            return true;   // kept waiting: a silent click could not put a group of options back
+        // Let the button end its click with its signals blocked, so the
+        // timer stops and no handler runs.
+        const QSignalBlocker quiet(button);
+        static_cast<QObject *>(button)->event(event);
+        return true;
+    }
+
     static bool dropped(const Form &owner, const QEvent &event)
     {
         // Input the window system queued for a window that has gone away since.
@@ -166,22 +212,43 @@ Form::Form(QWidget *parent) : QWidget(parent)
 
 Form::InputHold::InputHold()
 {
-    ++g_holds;
+    ++g_inputHolds;
+    ++g_deletionHolds;
 }
 
 Form::InputHold::~InputHold()
 {
-    if (--g_holds > 0)
-        return;
-    const QList<QPointer<Form>> forms = std::exchange(awaitingDeletion(), {});
-    for (const QPointer<Form> &f : forms)
-        if (f)
-            f->deleteLater();
+    --g_inputHolds;
+    endDeletionHold();
 }
 
 bool Form::inputHeld()
 {
-    return g_holds > 0;
+    return g_inputHolds > 0;
+}
+
+Form::ModalWait::ModalWait(QWidget &window)
+{
+    ++g_inputHolds;
+    ++g_deletionHolds;
+    BusyCursor::suspend();
+    // What the user does once the window has gone goes where it is sent.
+    m_watcher = new WhenHidden(window, [this] { release(); });
+}
+
+Form::ModalWait::~ModalWait()
+{
+    delete m_watcher.data();
+    release();
+    endDeletionHold();
+}
+
+void Form::ModalWait::release()
+{
+    if (std::exchange(m_released, true))
+        return;
+    --g_inputHolds;
+    BusyCursor::resume();
 }
 
 Form::~Form()
@@ -215,7 +282,7 @@ void Form::ShowModal()
     if (!m_loaded)
         return;
     // The handler that shows it waits: no form goes from under it meanwhile.
-    InputHold hold;
+    ModalWait wait(*this);
     platform::app().runModal(this);
 }
 
@@ -240,7 +307,7 @@ bool Form::Unload()
     if (isMdiChild() && mdiRemover())
         mdiRemover()(*this);
     // A handler of this form may still be running under a hold.
-    if (g_holds > 0)
+    if (g_deletionHolds > 0)
         awaitingDeletion().append(QPointer<Form>(this));
     else
         deleteLater();

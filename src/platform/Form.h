@@ -61,6 +61,26 @@ public:
     };
     static bool inputHeld();
 
+    // Runs around every modal window of the program (a message box, a file
+    // dialog, a modal form) while it waits for the user.  The user's input to
+    // the other windows is held off until the modal window hides, with the
+    // pointer the ordinary arrow meanwhile, and no form is deleted until the
+    // wait ends: the handler that opened the window, and the window itself
+    // when it is a child of a form, are still on the stack.
+    class ModalWait
+    {
+    public:
+        explicit ModalWait(QWidget &window);
+        ~ModalWait();
+        ModalWait(const ModalWait &) = delete;
+        ModalWait &operator=(const ModalWait &) = delete;
+
+    private:
+        void release();
+        QPointer<QObject> m_watcher;
+        bool m_released = false;
+    };
+
     // Used by form<T>(): registers the new instance and runs its load event.
     void runLoad();
 

@@ -1,4 +1,6 @@
 #include "platform/RealPlatform.h"
+#include "platform/Form.h"
+#include "platform/WhenHidden.h"
 
 #include <fcntl.h>
 #include <netdb.h>
@@ -90,7 +92,11 @@ Answer QtMessageBoxes::show(const QString &text, Buttons buttons, Icon icon, con
         break;
     case Buttons::RetryCancel: box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel); break;
     }
-    switch (box.exec()) {
+    const int pressed = [&box] {
+        Form::ModalWait wait(box);
+        return box.exec();
+    }();
+    switch (pressed) {
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;
     case QMessageBox::Cancel: return Answer::Cancel;
@@ -322,26 +328,39 @@ void QtApplication::end(int code)
 
 void QtApplication::runModal(QWidget *window)
 {
+    runModalLoop(window);
+}
+
+void runModalLoop(QWidget *window)
+{
     if (!window)
         return;
-    QPointer<QWidget> guard(window);
     window->setWindowModality(Qt::ApplicationModal);
     window->show();
+    if (!window->isVisible())
+        return;
+    // Returns as soon as the window hides or goes, not at some later check.
     QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (!guard || !guard->isVisible())
-            loop.quit();
-    });
-    poll.start(50);
+    QPointer<WhenHidden> watcher = new WhenHidden(*window, [&loop] { loop.quit(); });
     loop.exec();
+    delete watcher.data();
 }
 
 // ---- file dialogs ----------------------------------------------------------
 
+static QString runFileDialog(QFileDialog &dialog)
+{
+    Form::ModalWait wait(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
 QString QtFileDialogs::openFile(QWidget *parent, const FileFilter &f)
 {
-    return QFileDialog::getOpenFileName(parent, f.title, f.initialDir, f.filter);
+    QFileDialog dialog(parent, f.title, f.initialDir, f.filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return runFileDialog(dialog);
 }
 
 QString QtFileDialogs::saveFile(QWidget *parent, const FileFilter &f)
@@ -349,9 +368,7 @@ QString QtFileDialogs::saveFile(QWidget *parent, const FileFilter &f)
     QFileDialog dialog(parent, f.title, f.initialDir, f.filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(f.defaultExt);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return dialog.selectedFiles().constFirst();
+    return runFileDialog(dialog);
 }
 
 // ---- printer ---------------------------------------------------------------

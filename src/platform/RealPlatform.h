@@ -83,6 +83,9 @@ private:
     bool m_previous = false;
 };
 
+// Shows the window application-modal and runs events until it hides or goes.
+void runModalLoop(QWidget *window);
+
 class QtFileDialogs : public FileDialogs {
 public:
     QString openFile(QWidget *parent, const FileFilter &f) override;

@@ -11,6 +11,7 @@
 #ifdef FAKE_PLATFORM_WINDOWS
 #include "FakeBrowser.h"
 #include "platform/Form.h"
+#include "platform/RealPlatform.h"
 
 #include <QPrinter>
 #include <QWidget>
@@ -77,7 +78,9 @@ void Application::runModal(QWidget *window)
 {
     modals << window;
 #ifdef FAKE_PLATFORM_WINDOWS
-    if (window)
+    if (waitsForModals)
+        platform::runModalLoop(window);
+    else if (window)
         window->show();
 #endif
 }

@@ -99,7 +99,8 @@ public:
     QString exe = QStringLiteral("ZephFreeOrvelle");
     bool previous = false;
     QList<int> ends;          // every end(code) asked for
-    QList<QWidget *> modals;  // windows run modally (shown, not waited for)
+    QList<QWidget *> modals;      // windows run modally
+    bool waitsForModals = false;  // waited for as the program does; else shown and left
     QString programFolder() override { return folder; }
     QString moduleFolder() override { return folder; }   // as in the build: beside the data
     QString exeName() override { return exe; }

@@ -1,6 +1,7 @@
 #include "QueuedInput.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPointer>
@@ -42,6 +43,15 @@ void queueClick(QWidget *widget)
     post(handle, [=] {
         return QMouseEvent(QEvent::MouseButtonRelease, at, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     });
+}
+
+void queueKey(QWidget *window, int key)
+{
+    QWindow *handle = window->window()->windowHandle();
+    if (!handle)
+        return;
+    post(handle, [key] { return QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier); });
+    post(handle, [key] { return QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier); });
 }
 
 void queueClose(QWidget *window)

@@ -6,5 +6,7 @@ class QWidget;
 
 // A left click in the middle of the widget, queued for its window.
 void queueClick(QWidget *widget);
+// A key with no modifier pressed and released, queued for the window.
+void queueKey(QWidget *window, int key);
 // The window manager's close (the close box, Alt+F4), queued for the window.
 void queueClose(QWidget *window);

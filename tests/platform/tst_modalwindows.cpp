@@ -1,0 +1,332 @@
+// Windows that wait for the user (message boxes, file dialogs, modal forms)
+// and the program's other windows meanwhile: input sent to them in the same
+// burst goes where it was sent once the waiting window has gone, a close that
+// is not taken leaves its window on screen, no form goes from under its own
+// box, and the pointer over a box is the ordinary arrow.
+#include "FakePlatform.h"
+#include "QueuedInput.h"
+#include "TarotRoad.h"
+#include "abilitytest/frmDravimorSoftwareMain.h"
+#include "abilitytest/frmDravimorSoftwareMsg.h"
+#include "dictionary/SearchPanel.h"
+#include "platform/RealPlatform.h"
+#include "reading/TarotReadingPanel.h"
+#include "reading/frmVelquenTarot.h"
+#include "reading/frmVelquenTarotFront.h"
+#include "shell/MDIIstrelle.h"
+#include "shell/frmAbout.h"
+#include "shell/frmMain.h"
+#include "shell/frmNagScreen.h"
+#include "shell/frmNagScreen2.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <optional>
+
+namespace {
+
+// The program's own message boxes and file dialogs in place of the doubles,
+// for the life of this object.
+class RealBoxes
+{
+public:
+    RealBoxes()
+        : m_messages(platform::install(std::unique_ptr<platform::MessageBoxes>(new platform::QtMessageBoxes)))
+        , m_files(platform::install(std::unique_ptr<platform::FileDialogs>(new platform::QtFileDialogs)))
+    {
+    }
+    ~RealBoxes()
+    {
+        platform::install(std::move(m_messages));
+        platform::install(std::move(m_files));
+    }
+
+private:
+    std::unique_ptr<platform::MessageBoxes> m_messages;
+    std::unique_ptr<platform::FileDialogs> m_files;
+};
+
+// Runs `act` once, from the event loop that waits for the user, as soon as
+// a modal window is up and `ready` says so.
+class WhileModalUp : public QObject
+{
+public:
+    WhileModalUp(std::function<bool()> ready, std::function<void(QWidget *)> act)
+        : m_ready(std::move(ready)), m_act(std::move(act))
+    {
+        connect(&m_poll, &QTimer::timeout, this, [this] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible() || !m_ready())
+                return;
+            m_poll.stop();
+            m_act(modal);
+            acted = true;
+        });
+        m_poll.start(5);
+    }
+    bool acted = false;
+
+private:
+    QTimer m_poll;
+    std::function<bool()> m_ready;
+    std::function<void(QWidget *)> m_act;
+};
+
+// Counts the timer events that reach a button (its access key clicks it from
+// a timer), whether or not the button takes them.
+class TimerWatch : public QObject
+{
+public:
+    explicit TimerWatch(QObject *button) : m_button(button) { qApp->installEventFilter(this); }
+    int seen = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_button && event->type() == QEvent::Timer)
+            ++seen;
+        return false;
+    }
+
+private:
+    QObject *m_button;
+};
+
+bool activate(QWidget *w)
+{
+    w->activateWindow();
+    return QTest::qWaitForWindowActive(w);
+}
+
+void altKey(QWidget *window, Qt::Key key)
+{
+    QWidget *focus = QApplication::focusWidget();
+    QTest::keyClick(focus && focus->window() == window ? focus : window, key, Qt::AltModifier);
+}
+
+// A copy of the program folder whose psychic dictionary is damaged or missing.
+QString folderWithPsychicDictionary(const QString &scratch, bool damaged)
+{
+    const QDir built(FakePlatform::builtProgramFolder());
+    for (const QString &entry : built.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        if (entry != QLatin1String("psychic.dll"))
+            QFile::link(built.filePath(entry), scratch + '/' + entry);
+    }
+    if (damaged) {
+        QFile copy(scratch + "/psychic.dll");
+        if (!QFile::copy(built.filePath("psychic.dll"), copy.fileName()) || !copy.open(QIODevice::ReadWrite))
+            return QString();
+        copy.write(QByteArray(100, '\x5a'));
+    }
+    return scratch;
+}
+
+} // namespace
+
+class TestModalWindows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { unloadAllFormsForTest(); }
+
+    // A modal window closed and a close sent to the window under it in one
+    // burst: the first close ends the wait, so the second is the owner's own
+    // close, and its unload runs (the launcher leaves the exit screen, the
+    // ability test brings the launcher back).
+    void theOwnersCloseAfterTheModalWindowIsTaken_data()
+    {
+        QTest::addColumn<QString>("modal");
+        QTest::addColumn<bool>("byEscape");   // else the window manager's close
+        QTest::newRow("about box closed") << "about" << false;
+        QTest::newRow("about box's Escape") << "about" << true;
+        QTest::newRow("hint closed") << "hint" << false;
+        QTest::newRow("hint's Escape") << "hint" << true;
+    }
+    void theOwnersCloseAfterTheModalWindowIsTaken()
+    {
+        QFETCH(QString, modal);
+        QFETCH(bool, byEscape);
+        FakePlatform fake;
+        fake.app->waitsForModals = true;
+        form<frmNagScreen>();
+        frmMain &launcher = form<frmMain>();
+        QPointer<Form> owner = &launcher;
+        if (modal == "hint") {
+            launcher.cmdSelectOption[1]->click();
+            owner = &form<frmDravimorSoftwareMain>();
+        }
+        QVERIFY(owner->isVisible());
+        WhileModalUp burst([] { return true; }, [&](QWidget *up) {
+            if (byEscape)
+                queueKey(up, Qt::Key_Escape);
+            else
+                queueClose(up);
+            queueClose(owner);
+        });
+        if (modal == "hint")
+            form<frmDravimorSoftwareMain>().optName[3]->click();
+        else
+            launcher.mnuAbout->trigger();
+
+        QVERIFY(burst.acted);
+        QVERIFY(!isLoaded<frmAbout>() && !isLoaded<frmDravimorSoftwareMsg>());
+        QTRY_VERIFY(!owner || !owner->isLoaded());
+        if (modal == "hint") {
+            QVERIFY(form<frmMain>().isVisible());
+        } else {
+            QVERIFY(isLoaded<frmNagScreen2>() && form<frmNagScreen2>().isVisible());
+        }
+        QVERIFY(fake.app->ends.isEmpty());
+    }
+
+    // A close sent to another window of the program in the same burst as
+    // AutoCast: the deal holds it off, and the window stays on screen,
+    // loaded, rather than vanishing without its unload.
+    void aCloseDuringADealLeavesItsWindow_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("ability test") << "ability test";
+        QTest::newRow("launcher") << "launcher";
+    }
+    void aCloseDuringADealLeavesItsWindow()
+    {
+        QFETCH(QString, window);
+        FakePlatform fake;
+        fake.pauses->onDoEvents = [] { QCoreApplication::processEvents(); };
+        reachQuerentForm().cmdNext->click();
+        frmVelquenTarot &setUp = form<frmVelquenTarot>();
+        Form &other = window == "launcher" ? static_cast<Form &>(form<frmMain>())
+                                           : static_cast<Form &>(form<frmDravimorSoftwareMain>());
+        other.Show();
+        QVERIFY(setUp.isVisible() && QTest::qWaitForWindowExposed(&other));
+
+        queueClick(setUp.cmdAuto);
+        queueClose(&other);
+        QCoreApplication::processEvents();
+
+        QTRY_VERIFY(form<MDIIstrelle>().isVisible());
+        QVERIFY(other.isLoaded());
+        QVERIFY(other.isVisible());
+        QVERIFY(other.windowHandle() && other.windowHandle()->isVisible());
+    }
+
+    // An access key pressed just before a message box or a file dialog comes
+    // up clicks its button a moment later, while the box waits: the window
+    // under the box stays until the box has gone, and the click acts after it.
+    void noWindowGoesFromUnderItsBox_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::newRow("querent name: Alt+E, then 1") << "querent 1";
+        QTest::newRow("querent: Alt+O, Alt+E") << "querent open";
+        QTest::newRow("reading: Alt+S, Alt+X") << "reading save";
+        QTest::newRow("reading with no printer: Alt+P, Alt+X") << "reading print";
+        QTest::newRow("dictionary: zzzq, Alt+X, Enter") << "dictionary";
+    }
+    void noWindowGoesFromUnderItsBox()
+    {
+        QFETCH(QString, road);
+        FakePlatform fake;
+        fake.printer->available = false;
+        fake.pauses->onDoEvents = [] { QCoreApplication::processEvents(); };
+        RealBoxes real;
+
+        QPointer<Form> owner;
+        QAbstractButton *exit = nullptr;
+        if (road.startsWith("querent")) {
+            frmVelquenTarotFront &front = reachQuerentForm();
+            owner = &front;
+            exit = front.cmdCancel;
+            front.txtName->setFocus();
+        } else if (road.startsWith("reading")) {
+            reachQuerentForm({"Ann", QString(), "Spain", "Will it rain?"}).cmdNext->click();
+            form<frmVelquenTarot>().cmdAuto->click();
+            owner = &form<MDIIstrelle>();
+            exit = form<MDIIstrelle>().cmdExit;
+        } else {
+            form<frmMain>().cmdSelectOption[0]->click();
+            owner = &form<MDIIstrelle>();
+            exit = form<MDIIstrelle>().cmdExit;
+            form<MDIIstrelle>().picLeft->txtKey->setFocus();
+        }
+        QVERIFY(activate(owner));
+        TimerWatch clicks(exit);
+        std::optional<bool> ownerStayedUnderTheBox;
+        WhileModalUp closer([&] { return clicks.seen > 0; }, [&](QWidget *box) {
+            ownerStayedUnderTheBox = owner && owner->isLoaded() && owner->isVisible();
+            if (auto *dialog = qobject_cast<QDialog *>(box))
+                dialog->reject();
+        });
+
+        if (road == "querent 1") {
+            altKey(owner, Qt::Key_E);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
+        } else if (road == "querent open") {
+            altKey(owner, Qt::Key_O);
+            altKey(owner, Qt::Key_E);
+        } else if (road.startsWith("reading")) {
+            altKey(owner, road.endsWith("save") ? Qt::Key_S : Qt::Key_P);
+            altKey(owner, Qt::Key_X);
+        } else {
+            QTest::keyClicks(QApplication::focusWidget(), "zzzq");
+            altKey(owner, Qt::Key_X);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+
+        QTRY_VERIFY(closer.acted);
+        QCOMPARE(ownerStayedUnderTheBox, std::optional<bool>(true));
+        // The key was pressed: its click acts once the box has gone.
+        QTRY_VERIFY(!owner || !owner->isLoaded());
+        QVERIFY(!QApplication::activeModalWidget());
+        QTRY_VERIFY(form<frmMain>().isVisible());
+    }
+
+    // The busy cursor of a dictionary's opening gives way to the arrow while
+    // the message that the dictionary is damaged or missing waits for the
+    // user, and nothing is left of it afterwards.
+    void theArrowOverADictionarysMessage_data()
+    {
+        QTest::addColumn<bool>("damaged");
+        QTest::newRow("damaged") << true;
+        QTest::newRow("missing") << false;
+    }
+    void theArrowOverADictionarysMessage()
+    {
+        QFETCH(bool, damaged);
+        FakePlatform probe;
+        const QString folder = folderWithPsychicDictionary(probe.temp.path(), damaged);
+        QVERIFY(!folder.isEmpty());
+        FakePlatform fake(folder);
+        RealBoxes real;
+        form<frmNagScreen>();
+        QString shown;
+        std::optional<Qt::CursorShape> overBox;
+        WhileModalUp closer([] { return true; }, [&](QWidget *box) {
+            shown = box->findChild<QLabel *>("qt_msgbox_label") ? box->findChild<QLabel *>("qt_msgbox_label")->text()
+                                                                : QString();
+            const QCursor *cursor = QGuiApplication::overrideCursor();
+            overBox = cursor ? cursor->shape() : Qt::ArrowCursor;
+            qobject_cast<QDialog *>(box)->reject();
+        });
+        form<frmMain>().cmdSelectOption[0]->click();
+
+        QVERIFY(closer.acted);
+        QVERIFY2(shown.contains(damaged ? "is damaged" : "psychic.dll"), qPrintable(shown));
+        QCOMPARE(overBox, std::optional<Qt::CursorShape>(Qt::ArrowCursor));
+        QTRY_VERIFY(!QGuiApplication::overrideCursor());
+    }
+};
+
+QTEST_MAIN(TestModalWindows)
+#include "tst_modalwindows.moc"
