@@ -8,6 +8,10 @@
 
 int main(int argc, char *argv[])
 {
+    // The install check starts nothing of the desktop, so it comes first.
+    if (installcheck::requested())
+        return installcheck::run(argc, argv);
+
     // The embedded browser's sandbox cannot start as root.
     if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
@@ -21,9 +25,6 @@ int main(int argc, char *argv[])
     // The program ends only through UnloadAllForms, never because the last
     // window happened to close.
     QApplication::setQuitOnLastWindowClosed(false);
-
-    if (qEnvironmentVariableIsSet(installcheck::kVariable))
-        return installcheck::run();
 
     // The start-up form is never shown: loading it runs the start-up road.
     form<frmNagScreen>();

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLibrary>
 #include <QOpenGLContext>
 
@@ -10,7 +11,9 @@
 // context as it starts; it exists only when the program asked for shared
 // contexts before the application object was made, which would cost every
 // tool its memory.  Made here, just before the module loads, it serves the
-// same purpose; a context that fails to create still does.
+// same purpose; a context that fails to create still does.  With no window
+// system (the install check's plain QCoreApplication) there is nothing to
+// share and no context can be made.
 Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext *context);
 Q_GUI_EXPORT QOpenGLContext *qt_gl_global_share_context();
 
@@ -24,7 +27,7 @@ QString g_reason;
 
 void shareContextForWebEngine()
 {
-    if (qt_gl_global_share_context())
+    if (qt_gl_global_share_context() || !qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return;
     auto *context = new QOpenGLContext(QCoreApplication::instance());
     context->create();

@@ -6,12 +6,25 @@
 #include "reading/CardCatalogue.h"
 #include "reading/SpreadCatalogue.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
 #include <QTextStream>
 
-int installcheck::run()
+bool installcheck::requested()
 {
+    return qgetenv(kVariable) == "1";
+}
+
+int installcheck::run(int &argc, char **argv)
+{
+    // No QGuiApplication: the pictures are read without a platform plugin,
+    // so neither a display nor a runtime folder is needed.  Qt WebEngine
+    // warns, as the page viewer loads, unless shared contexts were asked for
+    // before the application object; with no window system there are none.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QCoreApplication app(argc, argv);
+    platform::installDesktopServices();
     QTextStream out(stdout);
     const QString folder = platform::app().programFolder();
     out << "program folder: " << folder << '\n';

@@ -1,22 +1,25 @@
 // The program installed as a packager installs it (cmake --install into a
 // prefix of its own): the usual layout, a valid desktop entry with the
-// launcher icon, and the installed program, started through a link from
-// another folder, finds its pictures, dictionaries and pages.
+// launcher icon, folders and files every user can read whatever the
+// installer's umask, and the install check, run with no display, finds the
+// pictures, dictionaries and pages of the installed program (started through
+// a link from another folder, or by an ordinary user) and of the build.
 #include "FakePlatform.h"
+#include "PathEntry.h"
 #include "dictionary/BrowserModule.h"
-#include "dictionary/DictionaryDatabase.h"
-#include "reading/CardCatalogue.h"
-#include "reading/SpreadCatalogue.h"
 #include "shell/Icons.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -35,14 +38,48 @@ QMap<QString, qint64> filesUnder(const QString &folder)
     return files;
 }
 
-// Runs cmake --install of this build into prefix (under DESTDIR where given).
-QString install(const QString &prefix, const QString &destdir = QString())
+// Every folder and file under a folder, by its path inside it, with its
+// type and mode.
+QMap<QString, mode_t> modesUnder(const QString &folder)
+{
+    QMap<QString, mode_t> modes;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        modes.insert(QDir(folder).relativeFilePath(path), pathEntry(path).mode);
+    }
+    return modes;
+}
+
+// What a run may have changed under a folder: every entry with its mode,
+// size and last change.
+QStringList stateUnder(const QString &folder)
+{
+    QStringList state;
+    const QMap<QString, mode_t> modes = modesUnder(folder);
+    for (auto it = modes.cbegin(); it != modes.cend(); ++it) {
+        const QFileInfo entry(folder + '/' + it.key());
+        state << QStringLiteral("%1 %2 %3 %4")
+                     .arg(it.key())
+                     .arg(it.value(), 0, 8)
+                     .arg(entry.size())
+                     .arg(entry.lastModified().toMSecsSinceEpoch());
+    }
+    return state;
+}
+
+// Runs cmake --install of this build into prefix (under DESTDIR where
+// given), under the umask given (else the test's own).
+QString install(const QString &prefix, const QString &destdir = QString(), int umask = -1)
 {
     QProcess cmake;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     if (!destdir.isEmpty())
         env.insert("DESTDIR", destdir);
     cmake.setProcessEnvironment(env);
+    if (umask >= 0)
+        cmake.setChildProcessModifier([umask] { ::umask(mode_t(umask)); });
     cmake.setProcessChannelMode(QProcess::MergedChannels);
     cmake.start(QStringLiteral(ORVELLE_CMAKE), {"--install", ORVELLE_BUILD_DIR, "--prefix", prefix});
     if (!cmake.waitForFinished(120000) || cmake.exitStatus() != QProcess::NormalExit || cmake.exitCode() != 0)
@@ -56,6 +93,53 @@ QStringList desktopEntry(const QString &path)
     return f.open(QIODevice::ReadOnly | QIODevice::Text) ? QString::fromUtf8(f.readAll()).split('\n') : QStringList();
 }
 
+qsizetype filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files).size();
+}
+
+// The rows of a dictionary database's table, read with SQLite itself.
+qsizetype rowsOf(const QString &database, const QString &table)
+{
+    qsizetype rows = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "rows");
+        db.setDatabaseName(database);
+        db.setConnectOptions("QSQLITE_OPEN_READONLY");
+        QSqlQuery count(db);
+        if (db.open() && count.exec("SELECT COUNT(*) FROM " + table) && count.next())
+            rows = count.value(0).toLongLong();
+    }
+    QSqlDatabase::removeDatabase("rows");
+    return rows;
+}
+
+// Nothing in the environment but PATH: no display, no runtime folder, no
+// home, no Qt platform.
+QProcessEnvironment onlyPath()
+{
+    QProcessEnvironment env;
+    env.insert("PATH", qEnvironmentVariable("PATH"));
+    return env;
+}
+
+// Whether the process holds a whole-file lock (flock) on the file at path.
+bool holdsLock(qint64 pid, const QString &path)
+{
+    const PathEntry file = pathEntry(path);
+    QFile locks("/proc/locks");
+    if (!file.present || !locks.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    // "1: FLOCK  ADVISORY  WRITE 1234 08:01:5678 0 EOF"; a waiter's line has "->".
+    for (const QByteArray &line : locks.readAll().split('\n')) {
+        const QList<QByteArray> f = line.simplified().split(' ');
+        if (f.size() >= 6 && f[1] == "FLOCK" && f[4].toLongLong() == pid
+            && f[5].endsWith(':' + QByteArray::number(quint64(file.inode))))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 class TestInstall : public QObject
@@ -66,10 +150,50 @@ class TestInstall : public QObject
     QString m_prefix;
     QString m_built = FakePlatform::builtProgramFolder();
 
-    QString data() const { return m_prefix + "/" ORVELLE_INSTALL_DATADIR "/" + kName; }
-    QString modules() const { return m_prefix + "/" ORVELLE_INSTALL_LIBDIR "/" + kName; }
-    QString executable() const { return m_prefix + "/" ORVELLE_INSTALL_BINDIR "/" + kName; }
+    // Installed under umask 000 and 077 into a prefix whose bin/, lib/ and
+    // share/ were there before, with a mode of their own.
+    QMap<int, QString> m_umaskPrefixes;
+    static constexpr mode_t kPreexistingMode = 0775;
+
+    QString data(const QString &prefix) const { return prefix + "/" ORVELLE_INSTALL_DATADIR "/" + kName; }
+    QString modules(const QString &prefix) const { return prefix + "/" ORVELLE_INSTALL_LIBDIR "/" + kName; }
+    QString executable(const QString &prefix) const { return prefix + "/" ORVELLE_INSTALL_BINDIR "/" + kName; }
+    QString data() const { return data(m_prefix); }
+    QString modules() const { return modules(m_prefix); }
+    QString executable() const { return executable(m_prefix); }
     bool moduleBuilt() const { return QFileInfo::exists(m_built + '/' + browsermodule::kFileName); }
+    static QStringList preexisting()
+    {
+        QStringList folders{QString(ORVELLE_INSTALL_BINDIR).section('/', 0, 0),
+                            QString(ORVELLE_INSTALL_LIBDIR).section('/', 0, 0),
+                            QString(ORVELLE_INSTALL_DATADIR).section('/', 0, 0)};
+        folders.removeDuplicates();
+        return folders;
+    }
+
+    // The install check's report of a program whose data lies in dataFolder
+    // and its module in moduleFolder: every card face, spread picture and
+    // dictionary term the build ships found, counted from the build's files.
+    // Without the module (no Qt WebEngine) the report ends with a line, not
+    // given here, on why it is missing.
+    QStringList expectedReport(const QString &dataFolder, const QString &moduleFolder) const
+    {
+        const auto found = [](const QString &what, qsizetype count) {
+            return QStringLiteral("%1: %2 of %2").arg(what).arg(count);
+        };
+        QStringList report{
+            "program folder: " + dataFolder,
+            found("card faces", filesIn(m_built + "/cards")),
+            found("spread pictures", filesIn(m_built + "/pic")),
+            found("psychic term pages", rowsOf(m_built + "/psychic.dll", "psychic")),
+            found("psychic home page", 1),
+            found("tarot term pages", rowsOf(m_built + "/tarot.dll", "tarot")),
+            found("tarot home page", 1),
+        };
+        if (moduleBuilt())
+            report << "page viewer: loaded from " + moduleFolder + '/' + browsermodule::kFileName;
+        return report;
+    }
 
 private slots:
     void initTestCase()
@@ -82,6 +206,22 @@ private slots:
         m_prefix = QFileInfo(m_temp.path()).canonicalFilePath() + "/prefix";
         const QString failure = install(m_prefix);
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
+
+        for (int umask : {000, 077}) {
+            const QString prefix = QStringLiteral("%1/umask%2")
+                                       .arg(QFileInfo(m_temp.path()).canonicalFilePath())
+                                       .arg(umask, 3, 8, QLatin1Char('0'));
+            QCOMPARE(::mkdir(QFile::encodeName(prefix).constData(), 0755), 0);
+            QCOMPARE(::chmod(QFile::encodeName(prefix).constData(), 0755), 0);
+            for (const QString &folder : preexisting()) {
+                const QByteArray path = QFile::encodeName(prefix + '/' + folder);
+                QCOMPARE(::mkdir(path.constData(), kPreexistingMode), 0);
+                QCOMPARE(::chmod(path.constData(), kPreexistingMode), 0);
+            }
+            const QString failure = install(prefix, QString(), umask);
+            QVERIFY2(failure.isEmpty(), qPrintable(failure));
+            m_umaskPrefixes.insert(umask, prefix);
+        }
     }
 
     // bin/, share/<name>/, lib/<name>/ and the desktop's folders; the data
@@ -158,61 +298,142 @@ private slots:
                  icons::program(size).toImage().convertToFormat(QImage::Format_ARGB32));
     }
 
-    // Started through a link in another folder, from the root folder, the
-    // installed program finds every picture, both dictionaries with the page
-    // of every term, and its page viewer, in the installed folders.
-    void startedThroughALink_data()
+    // Whatever the installer's umask, every folder the install makes is
+    // 0755, every file 0644 but the executable (0755) and the module, which
+    // is as the distribution has shared objects (0644 on Debian); the folders
+    // that were there keep their mode.  The whole install is there.
+    void modesWhateverTheUmask_data()
     {
-        QTest::addColumn<bool>("asAnotherUser");
-        QTest::newRow("by the user who installed it") << false;
-        QTest::newRow("by an ordinary user") << true;
+        QTest::addColumn<int>("umask");
+        QTest::newRow("umask 000") << 000;
+        QTest::newRow("umask 077") << 077;
     }
-    void startedThroughALink()
+    void modesWhateverTheUmask()
     {
+        QFETCH(int, umask);
+        const QString prefix = m_umaskPrefixes.value(umask);
+        const QString program = QString(ORVELLE_INSTALL_BINDIR "/") + kName;
+        const QString module = QString(ORVELLE_INSTALL_LIBDIR "/") + kName + '/' + browsermodule::kFileName;
+        const mode_t moduleMode = ORVELLE_SO_NO_EXE ? 0644 : 0755;
+        const QMap<QString, mode_t> modes = modesUnder(prefix);
+        QStringList wrong;
+        for (auto it = modes.cbegin(); it != modes.cend(); ++it) {
+            const mode_t expected = preexisting().contains(it.key()) ? kPreexistingMode
+                                    : S_ISDIR(it.value())            ? 0755
+                                    : it.key() == program            ? 0755
+                                    : it.key() == module             ? moduleMode
+                                                                     : 0644;
+            if (!S_ISDIR(it.value()) && !S_ISREG(it.value()))
+                wrong << it.key() + ": neither a folder nor a file";
+            else if ((it.value() & 07777) != expected)
+                wrong << QStringLiteral("%1: %2, not %3").arg(it.key()).arg(it.value() & 07777, 4, 8, QLatin1Char('0'))
+                             .arg(expected, 4, 8, QLatin1Char('0'));
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
+        QCOMPARE(filesUnder(prefix).keys(), filesUnder(m_prefix).keys());
+        QCOMPARE(modes.contains(module), moduleBuilt());
+    }
+
+    // The install check with nothing in the environment but PATH (no display,
+    // no runtime folder) finds every card face, spread picture, term page and
+    // home page, and the page viewer: in the installed copy started through a
+    // link in another folder, in the install made under umask 077 started by
+    // an ordinary user, and in the build's program folder.  It writes
+    // nothing: the install is as it was, and no single-copy lock is made.
+    void installCheck_data()
+    {
+        QTest::addColumn<QString>("prefix");   // empty: the build's program folder
+        QTest::addColumn<bool>("throughALink");
+        QTest::addColumn<bool>("asAnotherUser");
+        QTest::newRow("installed, through a link") << m_prefix << true << false;
+        QTest::newRow("installed under umask 077, by an ordinary user") << m_umaskPrefixes.value(077) << false << true;
+        QTest::newRow("build/program") << QString() << false << false;
+    }
+    void installCheck()
+    {
+        QFETCH(QString, prefix);
+        QFETCH(bool, throughALink);
         QFETCH(bool, asAnotherUser);
         if (asAnotherUser && ::geteuid() != 0)
             QSKIP("only root can start it as another user");
-        const QString elsewhere = m_temp.filePath("elsewhere");
-        QVERIFY(QDir().mkpath(elsewhere));
-        const QString link = elsewhere + "/zeph";
-        QVERIFY(QFileInfo::exists(link) || QFile::link(executable(), link));
+        const QString setpriv = QStandardPaths::findExecutable("setpriv");
+        if (asAnotherUser && setpriv.isEmpty())
+            QSKIP("setpriv (util-linux) is not installed");
+        const QString built = QFileInfo(m_built).canonicalFilePath();
+        QString start = prefix.isEmpty() ? built + '/' + kName : executable(prefix);
+        if (throughALink) {
+            const QString elsewhere = m_temp.filePath("elsewhere");
+            QVERIFY(QDir().mkpath(elsewhere));
+            const QString link = elsewhere + "/zeph";
+            QVERIFY(QFileInfo::exists(link) || QFile::link(start, link));
+            start = link;
+        }
+        const uid_t user = asAnotherUser ? 65534 : ::geteuid();
+        const QString lockFolder = QStringLiteral("/tmp/ZephOrvelle-%1").arg(user);
+        const bool lockFolderThere = QFileInfo::exists(lockFolder);
+        const QString watched = prefix.isEmpty() ? built : prefix;
+        const QStringList before = stateUnder(watched);
 
         QProcess program;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove("ORVELLE_PROGRAM_DIR");
+        QProcessEnvironment env = onlyPath();
         env.insert("ORVELLE_CHECK_INSTALL", "1");
-        env.insert("QT_QPA_PLATFORM", "offscreen");
         program.setProcessEnvironment(env);
         program.setWorkingDirectory("/");
-        program.setProcessChannelMode(QProcess::SeparateChannels);
         if (asAnotherUser)
-            program.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", link});
+            program.start(setpriv, {"--reuid=65534", "--regid=65534", "--clear-groups", start});
         else
-            program.start(link, {});
+            program.start(start, {});
         QVERIFY(program.waitForFinished(60000));
         const QString err = QString::fromLocal8Bit(program.readAllStandardError());
         const QStringList report = QString::fromLocal8Bit(program.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
         QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0,
                  qPrintable(report.join('\n') + '\n' + err));
-
-        const auto terms = [&](const DictionarySource &source) {
-            return QString::number(readKeys(m_built + '/' + source.fileName, source.table).keys.size());
-        };
-        const QString cards = QString::number(2 * CardCatalogue::kCount);
-        const QString spreads = QString::number(SpreadCatalogue::kCount);
-        QStringList expected{
-            "program folder: " + data(),
-            "card faces: " + cards + " of " + cards,
-            "spread pictures: " + spreads + " of " + spreads,
-            "psychic term pages: " + terms(kPsychicDictionary) + " of " + terms(kPsychicDictionary),
-            "psychic home page: 1 of 1",
-            "tarot term pages: " + terms(kTarotDictionary) + " of " + terms(kTarotDictionary),
-            "tarot home page: 1 of 1",
-        };
-        if (moduleBuilt())
-            expected << "page viewer: loaded from " + modules() + '/' + browsermodule::kFileName;
+        QVERIFY2(err.isEmpty(), qPrintable(err));
+        const QStringList expected =
+            prefix.isEmpty() ? expectedReport(built, built) : expectedReport(data(prefix), modules(prefix));
         QCOMPARE(report.mid(0, expected.size()), expected);
-        QVERIFY(terms(kPsychicDictionary).toInt() > 0 && terms(kTarotDictionary).toInt() > 0);
+        QCOMPARE(report.size(), expected.size() + (moduleBuilt() ? 0 : 1));
+        QVERIFY(!report.join('\n').contains(": 0 of"));
+
+        QCOMPARE(stateUnder(watched), before);
+        if (!lockFolderThere)
+            QVERIFY(!QFileInfo::exists(lockFolder));
+    }
+
+    // With any value but 1 the program starts as usual, with no sign of the
+    // check: it takes the single-copy lock and runs on.
+    void otherValuesStartTheProgram_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("0") << "0";
+        QTest::newRow("empty") << "";
+    }
+    void otherValuesStartTheProgram()
+    {
+        QFETCH(QString, value);
+        QTemporaryDir home, runtime;
+        QVERIFY(home.isValid() && runtime.isValid());
+        QProcessEnvironment env = onlyPath();
+        env.insert("ORVELLE_CHECK_INSTALL", value);
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("HOME", home.path());
+        env.insert("XDG_RUNTIME_DIR", runtime.path());
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.setWorkingDirectory("/");
+        program.start(executable(), {});
+        QVERIFY(program.waitForStarted());
+        const QString lock = runtime.filePath(kName + ".lock");
+        QTRY_VERIFY_WITH_TIMEOUT(holdsLock(program.processId(), lock) || program.state() == QProcess::NotRunning,
+                                 60000);
+        const bool locked = holdsLock(program.processId(), lock);
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            QVERIFY(program.waitForFinished());
+        }
+        const QByteArray out = program.readAllStandardOutput();
+        QVERIFY2(locked, out.constData());
+        QVERIFY2(!out.contains("card faces") && !out.contains("program folder"), out.constData());
     }
 };
 
