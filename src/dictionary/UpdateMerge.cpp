@@ -317,6 +317,25 @@ FileCheck checkHeader(const UpdateFile &update)
     return FileCheck::Whole;
 }
 
+// Whether a rollback journal or write-ahead log beside the update file
+// holds changes that are not in the file alone: a write to it still under
+// way, or cut off.  The file is read alone, so such an update is not read.
+bool changesBeside(const QString &path)
+{
+    for (const char *suffix : {"-journal", "-wal"}) {
+        const int fd = openRegular(QFile::encodeName(path) + suffix);
+        if (fd < 0)
+            continue;
+        // An empty one, or a journal whose header is zeroed, holds nothing.
+        char first = 0;
+        const bool changes = ::pread(fd, &first, 1, 0) == 1 && first != 0;
+        ::close(fd);
+        if (changes)
+            return true;
+    }
+    return false;
+}
+
 // The first value of a statement's first row, or an invalid value when it failed.
 QVariant firstValue(QSqlQuery &q, const QString &sql)
 {
@@ -416,6 +435,8 @@ MergeResult mergeDictionary(const QString &sourcePath, const QString &targetPath
     case FileCheck::Whole:
         break;
     }
+    if (changesBeside(sourcePath))
+        return outcome(MergeOutcome::NothingToUpdate);
     if (!QFileInfo(targetPath).isFile())
         return outcome(MergeOutcome::DictionaryUnavailable);
     const sitepages::InstalledPages pages(QFileInfo(targetPath).path());

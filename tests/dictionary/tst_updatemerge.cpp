@@ -92,6 +92,29 @@ static OpenDescriptors openDescriptors(const struct stat &file)
     return open;
 }
 
+// Leaves an update in WAL mode with its last row in its log alone, as a
+// writer killed before the log was copied into the file leaves it.
+static void leaveRowsInTheLog(const QString &path, const QString &table)
+{
+    const QString copy = path + ".copy";
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "fixture-log");
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec("PRAGMA journal_mode = WAL"));
+        QVERIFY(q.exec("PRAGMA wal_autocheckpoint = 0"));
+        QVERIFY(q.exec("INSERT INTO " + table + " (Key, Link, Names) VALUES ('Logged', 'dictionary/" + table
+                       + "/logged.html', 'astro')"));
+        QVERIFY(QFile::copy(path, copy) && QFile::copy(path + "-wal", copy + "-wal"));
+        q.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("fixture-log");
+    QVERIFY(QFile::remove(path) && QFile::rename(copy, path) && QFile::rename(copy + "-wal", path + "-wal"));
+    QVERIFY(QFileInfo(path + "-wal").size() > 0);
+}
+
 // A row of an update as the file holds it: its Key and Link as bytes.
 struct RawRow {
     QByteArray key;
@@ -532,6 +555,8 @@ private slots:
         QTest::newRow("a page whose rows read blank") << "blank" << "damaged";
         QTest::newRow("a page overwritten") << "overwritten" << "damaged";
         QTest::newRow("the dictionary refuses the 1500th row") << "refused" << "write";
+        QTest::newRow("an unfinished write beside it") << "journal" << "nothing";
+        QTest::newRow("rows only in its write-ahead log") << "wal" << "nothing";
     }
     void failedUpdateAddsNothing()
     {
@@ -564,6 +589,10 @@ private slots:
                 blankMiddlePage(update);
             else if (kind == "overwritten")
                 damageMiddlePage(update);
+            else if (kind == "journal")
+                leaveUnfinishedWrite(update, "psychic", 2000);
+            else if (kind == "wal")
+                leaveRowsInTheLog(update, "psychic");
             else
                 refuseKey(dictionary, "psychic", rows.at(1499).key);
         }
