@@ -4,15 +4,19 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringDecoder>
-#include <QUrl>
 
+#include <cerrno>
+#include <cstring>
+#include <mutex>
 #include <optional>
 
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,35 +36,265 @@ quint32 bigEndian(const QByteArray &bytes, int at, int size)
     return value;
 }
 
-// Opens the file at path (its links followed) for reading when it is a
-// regular file.  Nothing else is opened in a way that could wait: a FIFO
-// waits in open for a writer that never comes, a device may read without end.
-bool openRegularFile(const QString &path, QFile &file)
+// The update file, opened once.  Everything read of it, the header
+// checked here and every page SQLite reads, comes through this descriptor,
+// so a path swapped after the check changes nothing that is read.  The
+// descriptor is closed when the merge ends, whichever way it ends.
+class UpdateFile
 {
-    const QByteArray name = QFile::encodeName(path);
+public:
+    // Opened only when it is a regular file.
+    explicit UpdateFile(const QString &path);
+    ~UpdateFile();
+    UpdateFile(const UpdateFile &) = delete;
+    UpdateFile &operator=(const UpdateFile &) = delete;
+    bool isOpen() const { return m_fd >= 0; }
+    int descriptor() const { return m_fd; }
+
+private:
+    int m_fd = -1;
+};
+
+// The descriptors of update files open just now: the only files the update
+// files' SQLite file system below opens.
+QMutex gOpenUpdatesMutex;
+QSet<int> gOpenUpdates;
+
+// A descriptor for reading the file at name (its links followed) when it is
+// a regular file, otherwise -1.  Nothing else is opened in a way that could
+// wait: a FIFO waits in open for a writer that never comes, a device may
+// read without end.
+int openRegular(const QByteArray &name)
+{
     struct stat info;
     if (::stat(name.constData(), &info) != 0 || !S_ISREG(info.st_mode))
-        return false;
+        return -1;
     // It may have been swapped since: checked again on what was opened.
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return false;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)
-        || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        return -1;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        return false;
+        return -1;
     }
-    return true;
+    return fd;
 }
+
+UpdateFile::UpdateFile(const QString &path)
+    : m_fd(openRegular(QFile::encodeName(path)))
+{
+    if (m_fd < 0)
+        return;
+    const QMutexLocker lock(&gOpenUpdatesMutex);
+    gOpenUpdates.insert(m_fd);
+}
+
+UpdateFile::~UpdateFile()
+{
+    if (m_fd < 0)
+        return;
+    {
+        const QMutexLocker lock(&gOpenUpdatesMutex);
+        gOpenUpdates.remove(m_fd);
+    }
+    ::close(m_fd);
+}
+
+// A file system for SQLite that reads an open update file through its
+// descriptor, so that SQLite never looks its path up again (nor the path
+// behind a /proc/self/fd link, which SQLite's own file system reads and
+// follows by name).  It opens nothing but an update file held open by an
+// UpdateFile, read-only, and knows no journal, WAL or lock beside it: the
+// update is attached immutable.
+namespace updatevfs {
+
+const char kName[] = "orvelle-update";
+// An update file is known to SQLite as this, followed by its descriptor.
+const char kPathPrefix[] = "/update/";
+
+struct File {
+    sqlite3_file base;
+    int fd;
+};
+
+File *fileOf(sqlite3_file *file) { return reinterpret_cast<File *>(file); }
+sqlite3_vfs *defaultVfs(sqlite3_vfs *vfs) { return static_cast<sqlite3_vfs *>(vfs->pAppData); }
+
+int close(sqlite3_file *file)
+{
+    ::close(fileOf(file)->fd);
+    return SQLITE_OK;
+}
+
+int read(sqlite3_file *file, void *buffer, int amount, sqlite3_int64 offset)
+{
+    char *out = static_cast<char *>(buffer);
+    int done = 0;
+    while (done < amount) {
+        const ssize_t got = ::pread(fileOf(file)->fd, out + done, size_t(amount - done), off_t(offset + done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return SQLITE_IOERR_READ;
+        if (got == 0) {
+            // Past the end reads as zeros, as SQLite expects.
+            std::memset(out + done, 0, size_t(amount - done));
+            return SQLITE_IOERR_SHORT_READ;
+        }
+        done += int(got);
+    }
+    return SQLITE_OK;
+}
+
+int write(sqlite3_file *, const void *, int, sqlite3_int64) { return SQLITE_READONLY; }
+int truncate(sqlite3_file *, sqlite3_int64) { return SQLITE_READONLY; }
+int sync(sqlite3_file *, int) { return SQLITE_OK; }
+
+int fileSize(sqlite3_file *file, sqlite3_int64 *size)
+{
+    struct stat info;
+    if (::fstat(fileOf(file)->fd, &info) != 0)
+        return SQLITE_IOERR_FSTAT;
+    *size = info.st_size;
+    return SQLITE_OK;
+}
+
+int lock(sqlite3_file *, int) { return SQLITE_OK; }
+int checkReservedLock(sqlite3_file *, int *reserved)
+{
+    *reserved = 0;
+    return SQLITE_OK;
+}
+int fileControl(sqlite3_file *, int, void *) { return SQLITE_NOTFOUND; }
+int sectorSize(sqlite3_file *) { return 4096; }
+int deviceCharacteristics(sqlite3_file *) { return SQLITE_IOCAP_IMMUTABLE; }
+
+const sqlite3_io_methods kMethods = {
+    .iVersion = 1,
+    .xClose = close,
+    .xRead = read,
+    .xWrite = write,
+    .xTruncate = truncate,
+    .xSync = sync,
+    .xFileSize = fileSize,
+    .xLock = lock,
+    .xUnlock = lock,
+    .xCheckReservedLock = checkReservedLock,
+    .xFileControl = fileControl,
+    .xSectorSize = sectorSize,
+    .xDeviceCharacteristics = deviceCharacteristics,
+    .xShmMap = nullptr,
+    .xShmLock = nullptr,
+    .xShmBarrier = nullptr,
+    .xShmUnmap = nullptr,
+    .xFetch = nullptr,
+    .xUnfetch = nullptr,
+};
+
+int open(sqlite3_vfs *, sqlite3_filename name, sqlite3_file *file, int flags, int *outFlags)
+{
+    file->pMethods = nullptr;
+    // Only an update file, and only for reading.
+    const QByteArrayView path(name ? name : "");
+    if (!(flags & SQLITE_OPEN_MAIN_DB) || (flags & (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE))
+        || !path.startsWith(kPathPrefix))
+        return SQLITE_CANTOPEN;
+    bool isNumber = false;
+    const int fd = path.sliced(qsizetype(sizeof(kPathPrefix) - 1)).toInt(&isNumber);
+    if (!isNumber)
+        return SQLITE_CANTOPEN;
+    const QMutexLocker lock(&gOpenUpdatesMutex);
+    if (!gOpenUpdates.contains(fd))
+        return SQLITE_CANTOPEN;
+    // A descriptor of its own, on the same open file, closed by SQLite.
+    const int own = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (own < 0)
+        return SQLITE_CANTOPEN;
+    fileOf(file)->fd = own;
+    file->pMethods = &kMethods;
+    if (outFlags)
+        *outFlags = SQLITE_OPEN_READONLY;
+    return SQLITE_OK;
+}
+
+int remove(sqlite3_vfs *, const char *, int) { return SQLITE_IOERR_DELETE; }
+int access(sqlite3_vfs *, const char *, int, int *result)
+{
+    *result = 0;
+    return SQLITE_OK;
+}
+int fullPathname(sqlite3_vfs *, const char *name, int size, char *out)
+{
+    sqlite3_snprintf(size, out, "%s", name);
+    return SQLITE_OK;
+}
+void *dlOpen(sqlite3_vfs *vfs, const char *name) { return defaultVfs(vfs)->xDlOpen(defaultVfs(vfs), name); }
+void dlError(sqlite3_vfs *vfs, int size, char *out) { defaultVfs(vfs)->xDlError(defaultVfs(vfs), size, out); }
+void (*dlSym(sqlite3_vfs *vfs, void *library, const char *symbol))(void)
+{
+    return defaultVfs(vfs)->xDlSym(defaultVfs(vfs), library, symbol);
+}
+void dlClose(sqlite3_vfs *vfs, void *library) { defaultVfs(vfs)->xDlClose(defaultVfs(vfs), library); }
+int randomness(sqlite3_vfs *vfs, int size, char *out) { return defaultVfs(vfs)->xRandomness(defaultVfs(vfs), size, out); }
+int sleep(sqlite3_vfs *vfs, int microseconds) { return defaultVfs(vfs)->xSleep(defaultVfs(vfs), microseconds); }
+int currentTime(sqlite3_vfs *vfs, double *now) { return defaultVfs(vfs)->xCurrentTime(defaultVfs(vfs), now); }
+int lastError(sqlite3_vfs *vfs, int size, char *out) { return defaultVfs(vfs)->xGetLastError(defaultVfs(vfs), size, out); }
+
+// Made known to SQLite once, beside its own file systems.
+void registerOnce()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        sqlite3_vfs *const base = sqlite3_vfs_find(nullptr);
+        if (!base)
+            return;
+        static sqlite3_vfs vfs = {
+            .iVersion = 1,
+            .szOsFile = int(sizeof(File)),
+            .mxPathname = 512,
+            .pNext = nullptr,
+            .zName = kName,
+            .pAppData = base,
+            .xOpen = open,
+            .xDelete = remove,
+            .xAccess = access,
+            .xFullPathname = fullPathname,
+            .xDlOpen = dlOpen,
+            .xDlError = dlError,
+            .xDlSym = dlSym,
+            .xDlClose = dlClose,
+            .xRandomness = randomness,
+            .xSleep = sleep,
+            .xCurrentTime = currentTime,
+            .xGetLastError = lastError,
+            .xCurrentTimeInt64 = nullptr,
+            .xSetSystemCall = nullptr,
+            .xGetSystemCall = nullptr,
+            .xNextSystemCall = nullptr,
+        };
+        sqlite3_vfs_register(&vfs, 0);
+    });
+}
+
+// The address by which the update file open as fd is attached.
+QString attachAddress(int fd)
+{
+    return QStringLiteral("file:%1%2?vfs=%3&mode=ro&immutable=1")
+        .arg(QLatin1String(kPathPrefix))
+        .arg(fd)
+        .arg(QLatin1String(kName));
+}
+
+} // namespace updatevfs
 
 // What the file's header tells before SQLite reads it: whether it is a
 // database at all, and whether it holds every page the header counts.  A
 // database cut short reads as if its lost pages were empty, so SQLite alone
 // may report it as a database without the table, or with fewer rows.
-FileCheck checkHeader(const QString &path)
+FileCheck checkHeader(const UpdateFile &update)
 {
     QFile f;
-    if (!openRegularFile(path, f))
+    if (!update.isOpen() || !f.open(update.descriptor(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
         return FileCheck::NotADatabase;
     const QByteArray header = f.read(100);
     if (!header.startsWith(QByteArray("SQLite format 3\0", 16)))
@@ -81,6 +315,25 @@ FileCheck checkHeader(const QString &path)
     if (pages != 0 && bigEndian(header, 24, 4) == bigEndian(header, 92, 4) && pages * pageSize > size)
         return FileCheck::Damaged;
     return FileCheck::Whole;
+}
+
+// Whether a rollback journal or write-ahead log beside the update file
+// holds changes that are not in the file alone: a write to it still under
+// way, or cut off.  The file is read alone, so such an update is not read.
+bool changesBeside(const QString &path)
+{
+    for (const char *suffix : {"-journal", "-wal"}) {
+        const int fd = openRegular(QFile::encodeName(path) + suffix);
+        if (fd < 0)
+            continue;
+        // An empty one, or a journal whose header is zeroed, holds nothing.
+        char first = 0;
+        const bool changes = ::pread(fd, &first, 1, 0) == 1 && first != 0;
+        ::close(fd);
+        if (changes)
+            return true;
+    }
+    return false;
 }
 
 // The first value of a statement's first row, or an invalid value when it failed.
@@ -131,6 +384,8 @@ MergeOutcome unreadable(const QSqlError &error)
 
 } // namespace
 
+std::function<void(const QString &)> dictionary::afterUpdateChecked;
+
 QString dictionary::updateDamagedMessage(const QString &path)
 {
     return QStringLiteral("The update file \"%1\" is damaged and cannot be read to its end, so nothing was updated.")
@@ -171,7 +426,8 @@ bool mergeableTerm(const QString &key)
 
 MergeResult mergeDictionary(const QString &sourcePath, const QString &targetPath, const QString &table)
 {
-    switch (checkHeader(sourcePath)) {
+    const UpdateFile update(sourcePath);
+    switch (checkHeader(update)) {
     case FileCheck::NotADatabase:
         return outcome(MergeOutcome::NothingToUpdate);
     case FileCheck::Damaged:
@@ -179,6 +435,8 @@ MergeResult mergeDictionary(const QString &sourcePath, const QString &targetPath
     case FileCheck::Whole:
         break;
     }
+    if (changesBeside(sourcePath))
+        return outcome(MergeOutcome::NothingToUpdate);
     if (!QFileInfo(targetPath).isFile())
         return outcome(MergeOutcome::DictionaryUnavailable);
     const sitepages::InstalledPages pages(QFileInfo(targetPath).path());
@@ -195,9 +453,11 @@ MergeResult mergeDictionary(const QString &sourcePath, const QString &targetPath
         QSqlQuery q(db);
         // Nothing that the update file's schema names may run beyond plain reading.
         q.exec(QStringLiteral("PRAGMA trusted_schema = OFF"));
+        if (dictionary::afterUpdateChecked)
+            dictionary::afterUpdateChecked(sourcePath);
+        updatevfs::registerOnce();
         q.prepare(QStringLiteral("ATTACH DATABASE ? AS upd"));
-        q.addBindValue(QUrl::fromLocalFile(QFileInfo(sourcePath).absoluteFilePath()).toString(QUrl::FullyEncoded)
-                       + QStringLiteral("?mode=ro"));
+        q.addBindValue(updatevfs::attachAddress(update.descriptor()));
         if (!q.exec())
             return outcome(unreadable(q.lastError()));
 

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <functional>
+
 enum class MergeOutcome {
     NothingToUpdate,        // the source is no regular file, no database with the table, or has no rows
     WrongFile,              // a row without the "astro" marker, or no Key or Link column
@@ -53,4 +55,7 @@ inline const QString kWriteFailed =
 QString updateDamagedMessage(const QString &path);
 // Added to kUpdated when rows were left out.
 QString leftOutNote(int leftOut);
+// Called with the update's path once the update file is open and checked,
+// before SQLite reads it; tests set it to change the path in between.
+extern std::function<void(const QString &path)> afterUpdateChecked;
 } // namespace dictionary

@@ -10,9 +10,11 @@
 #include "shell/MDIIstrelle.h"
 #include "shell/ModeFlags.h"
 
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStringEncoder>
 #include <QUrl>
 #include <QTest>
@@ -68,6 +70,50 @@ private:
     std::atomic<bool> m_freed = false;
     std::thread m_thread;
 };
+
+// How many descriptors this process has open, and how many of them are
+// open on the file `file`.
+struct OpenDescriptors {
+    int all = 0;
+    int onFile = 0;
+};
+static OpenDescriptors openDescriptors(const struct stat &file)
+{
+    OpenDescriptors open;
+    QDirIterator it(QStringLiteral("/proc/self/fd"), QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        struct stat info;
+        if (::stat(QFile::encodeName(it.next()).constData(), &info) != 0)
+            continue;   // the iterator's own, gone
+        ++open.all;
+        if (info.st_dev == file.st_dev && info.st_ino == file.st_ino)
+            ++open.onFile;
+    }
+    return open;
+}
+
+// Leaves an update in WAL mode with its last row in its log alone, as a
+// writer killed before the log was copied into the file leaves it.
+static void leaveRowsInTheLog(const QString &path, const QString &table)
+{
+    const QString copy = path + ".copy";
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "fixture-log");
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec("PRAGMA journal_mode = WAL"));
+        QVERIFY(q.exec("PRAGMA wal_autocheckpoint = 0"));
+        QVERIFY(q.exec("INSERT INTO " + table + " (Key, Link, Names) VALUES ('Logged', 'dictionary/" + table
+                       + "/logged.html', 'astro')"));
+        QVERIFY(QFile::copy(path, copy) && QFile::copy(path + "-wal", copy + "-wal"));
+        q.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("fixture-log");
+    QVERIFY(QFile::remove(path) && QFile::rename(copy, path) && QFile::rename(copy + "-wal", path + "-wal"));
+    QVERIFY(QFileInfo(path + "-wal").size() > 0);
+}
 
 // A row of an update as the file holds it: its Key and Link as bytes.
 struct RawRow {
@@ -391,6 +437,111 @@ private slots:
         QVERIFY(QDir(folder + "/updates/folder.dll").isEmpty());
     }
 
+    // What is read is the update file that was checked: its path taken
+    // by a FIFO, another update or nothing once the check is done neither
+    // makes the merge wait nor changes what it adds.
+    void pathChangedAfterTheCheckIsNotRead_data()
+    {
+        QTest::addColumn<QString>("swap");
+        QTest::newRow("a FIFO") << "fifo";
+        QTest::newRow("another update") << "other";
+        QTest::newRow("nothing") << "nothing";
+    }
+    void pathChangedAfterTheCheckIsNotRead()
+    {
+        QFETCH(QString, swap);
+        FakePlatform fake;
+        const QString folder = fake.temp.path();
+        const QList<FixtureRow> dictionary{{"Aura", "dictionary/psychic/aura.html", ""}};
+        const QList<FixtureRow> update{{"Omen", "dictionary/psychic/omen.html", "astro"}};
+        const QList<FixtureRow> other{{"Runes", "dictionary/psychic/runes.html", "astro"}};
+        makeDictionary(folder, "psychic.dll", "psychic", dictionary);
+        installPages(folder, dictionary + update + other);
+        QDir(folder).mkpath("updates");
+        const QString file = makeDictionary(folder + "/updates", "update.dll", "psychic", update);
+        makeDictionary(folder + "/updates", "other.dll", "psychic", other);
+        const QString fifo = folder + "/updates/pipe.dll";
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        // A hard link keeps the FIFO where the watchdog finds it once it has taken the update's path.
+        QCOMPARE(::link(QFile::encodeName(fifo).constData(), QFile::encodeName(folder + "/updates/pipe2.dll").constData()), 0);
+        int swapped = 0;
+        dictionary::afterUpdateChecked = [&](const QString &path) {
+            ++swapped;
+            const QByteArray to = QFile::encodeName(path);
+            if (swap == "nothing")
+                QVERIFY(::unlink(to.constData()) == 0);
+            else
+                QVERIFY(::rename(QFile::encodeName(folder + (swap == "fifo" ? "/updates/pipe.dll" : "/updates/other.dll")).constData(),
+                                 to.constData()) == 0);
+        };
+        const auto noHook = qScopeGuard([] { dictionary::afterUpdateChecked = nullptr; });
+        fake.app->folder = folder;
+        gIstrelleMode = -1;
+        MDIIstrelle &m = form<MDIIstrelle>();
+        fake.fileDialogs->openAnswers << file;
+        QElapsedTimer clock;
+        bool freed = false;
+        {
+            const FifoWatchdog watchdog(folder + "/updates/pipe2.dll", 5000);
+            clock.start();
+            m.mnuUpdate->trigger();
+            freed = watchdog.freed();
+        }
+        QCOMPARE(swapped, 1);
+        QVERIFY2(!freed, "the merge waited on the FIFO");
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString("%1 ms").arg(clock.elapsed())));
+        QCOMPARE(fake.messages->texts(), QStringList{dictionary::kUpdated});
+        QCOMPARE(readDictionary(folder + "/psychic.dll", "psychic"),
+                 rowsOf(dictionary) + QStringList{"Omen|dictionary/psychic/omen.html|astro"});
+    }
+
+    // The update file is held open while it is merged, and let go when the
+    // merge ends, whichever way it ends.
+    void updateFileIsClosedWhenTheMergeEnds_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("merged") << "merged" << dictionary::kUpdated;
+        QTest::newRow("a wrong file") << "wrong" << dictionary::kWrongFile;
+        QTest::newRow("a file cut in half") << "cut" << "damaged";
+        QTest::newRow("a page overwritten") << "overwritten" << "damaged";
+    }
+    void updateFileIsClosedWhenTheMergeEnds()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        FakePlatform fake;
+        const QString folder = fake.temp.path();
+        makeDictionary(folder, "psychic.dll", "psychic", {{"Aura", "dictionary/psychic/aura.html", ""}});
+        const QList<FixtureRow> rows = manyRows(3000, kind == "wrong" ? "" : "astro", 60);
+        installPages(folder, rows);
+        QDir(folder).mkpath("updates");
+        const QString update = makeDictionary(folder + "/updates", "update.dll", "psychic", rows);
+        if (kind == "cut")
+            QVERIFY(QFile(update).resize(QFile(update).size() / 2));
+        else if (kind == "overwritten")
+            damageMiddlePage(update);
+        struct stat file;
+        QCOMPARE(::stat(QFile::encodeName(update).constData(), &file), 0);
+        OpenDescriptors during;
+        dictionary::afterUpdateChecked = [&](const QString &) { during = openDescriptors(file); };
+        const auto noHook = qScopeGuard([] { dictionary::afterUpdateChecked = nullptr; });
+        fake.app->folder = folder;
+        gIstrelleMode = -1;
+        MDIIstrelle &m = form<MDIIstrelle>();
+        fake.fileDialogs->openAnswers << update;
+        const OpenDescriptors before = openDescriptors(file);
+        m.mnuUpdate->trigger();
+        const OpenDescriptors after = openDescriptors(file);
+        QCOMPARE(fake.messages->texts(),
+                 QStringList{message == "damaged" ? dictionary::updateDamagedMessage(update) : message});
+        if (kind != "cut")   // refused at its header, before SQLite is asked
+            QCOMPARE(during.onFile, 1);
+        QCOMPARE(before.onFile, 0);
+        QCOMPARE(after.onFile, 0);
+        QCOMPARE(after.all, before.all);
+    }
+
     // Update files that must not be believed: a view that computes rows
     // without end, a file cut short, a page whose rows read as blank ones
     // and a page overwritten; and a dictionary that refuses a row.  Nothing
@@ -404,6 +555,8 @@ private slots:
         QTest::newRow("a page whose rows read blank") << "blank" << "damaged";
         QTest::newRow("a page overwritten") << "overwritten" << "damaged";
         QTest::newRow("the dictionary refuses the 1500th row") << "refused" << "write";
+        QTest::newRow("an unfinished write beside it") << "journal" << "nothing";
+        QTest::newRow("rows only in its write-ahead log") << "wal" << "nothing";
     }
     void failedUpdateAddsNothing()
     {
@@ -436,6 +589,10 @@ private slots:
                 blankMiddlePage(update);
             else if (kind == "overwritten")
                 damageMiddlePage(update);
+            else if (kind == "journal")
+                leaveUnfinishedWrite(update, "psychic", 2000);
+            else if (kind == "wal")
+                leaveRowsInTheLog(update, "psychic");
             else
                 refuseKey(dictionary, "psychic", rows.at(1499).key);
         }
