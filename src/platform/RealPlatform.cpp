@@ -1,4 +1,5 @@
 #include "platform/RealPlatform.h"
+#include "platform/PauseEvents.h"
 
 #include <fcntl.h>
 #include <netdb.h>
@@ -153,7 +154,7 @@ void EventLoopPauses::pause(int ms)
     QElapsedTimer timer;
     timer.start();
     while (timer.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+        runPauseEvents();
         const qint64 left = ms - timer.elapsed();
         if (left > 0)
             QThread::msleep(quint64(qMin<qint64>(left, 10)));
