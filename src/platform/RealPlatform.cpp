@@ -1,5 +1,6 @@
 #include "platform/RealPlatform.h"
 #include "platform/Form.h"
+#include "platform/PauseEvents.h"
 #include "platform/WhenHidden.h"
 
 #include <fcntl.h>
@@ -159,7 +160,7 @@ void EventLoopPauses::pause(int ms)
     QElapsedTimer timer;
     timer.start();
     while (timer.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+        runPauseEvents();
         const qint64 left = ms - timer.elapsed();
         if (left > 0)
             QThread::msleep(quint64(qMin<qint64>(left, 10)));

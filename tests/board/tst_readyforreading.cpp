@@ -57,6 +57,31 @@ private slots:
     void init() { ClearReadingState(); }
     void cleanup() { unloadAllFormsForTest(); }
 
+    // Once the set-up form has painted, the reading is made ready behind
+    // it: the main window gets its native window but stays hidden, no board
+    // is loaded, and the reading state the form's load reset stays as it is.
+    // The launcher alone makes nothing ready.  Runs first: the preparation
+    // is done once a run, and an earlier reading's pause would have done it.
+    void preparingShowsNothingAndChangesNoReading()
+    {
+        FakePlatform fake;
+        frmVelquenTarotFront &front = reachQuerentForm();
+        MDIIstrelle &main = form<MDIIstrelle>();
+        QVERIFY(!main.testAttribute(Qt::WA_WState_Created));
+        front.cmdNext->click();
+        QVERIFY(QTest::qWaitForWindowExposed(&form<frmVelquenTarot>()));
+        QTRY_VERIFY(main.testAttribute(Qt::WA_WState_Created));
+        QVERIFY(!main.isVisible());
+        QVERIFY(!isLoaded<frmVelquenAuto>());
+        QVERIFY(form<frmVelquenTarot>().isVisible());
+        QVERIFY(form<frmVelquenTarot>().picMessage->isHidden());
+        QCOMPARE(gSpreadName, QString("-1"));
+        QCOMPARE(gSpreadCardCount, -1);
+        QCOMPARE(gAutoRequested, kFalse);
+        QVERIFY(!IsArrayDimensioned(gDealtCards));
+        QCOMPARE(main.reading->text().toPlainText(), QString("RichTextBox1"));
+    }
+
     // "AutoCast" draws its notice, texts and all, before the pause of an
     // upright reading and before the deal of one with reversals, whose first
     // letting events run is the first chance the screen has otherwise.
@@ -91,30 +116,6 @@ private slots:
         QVERIFY(wholeAtFirstEvents);
         QCOMPARE(fake.pauses->paused, reversals ? QList<int>{} : QList<int>{3000});
         QVERIFY(form<frmVelquenAuto>().isVisible());
-    }
-
-    // Once the set-up form has painted, the reading is made ready behind
-    // it: the main window gets its native window but stays hidden, no board
-    // is loaded, and the reading state the form's load reset stays as it is.
-    // The launcher alone makes nothing ready.
-    void preparingShowsNothingAndChangesNoReading()
-    {
-        FakePlatform fake;
-        frmVelquenTarotFront &front = reachQuerentForm();
-        MDIIstrelle &main = form<MDIIstrelle>();
-        QVERIFY(!main.testAttribute(Qt::WA_WState_Created));
-        front.cmdNext->click();
-        QVERIFY(QTest::qWaitForWindowExposed(&form<frmVelquenTarot>()));
-        QTRY_VERIFY(main.testAttribute(Qt::WA_WState_Created));
-        QVERIFY(!main.isVisible());
-        QVERIFY(!isLoaded<frmVelquenAuto>());
-        QVERIFY(form<frmVelquenTarot>().isVisible());
-        QVERIFY(form<frmVelquenTarot>().picMessage->isHidden());
-        QCOMPARE(gSpreadName, QString("-1"));
-        QCOMPARE(gSpreadCardCount, -1);
-        QCOMPARE(gAutoRequested, kFalse);
-        QVERIFY(!IsArrayDimensioned(gDealtCards));
-        QCOMPARE(main.reading->text().toPlainText(), QString("RichTextBox1"));
     }
 
     // The decoding threads are kept up only while the set-up form is on

@@ -1,15 +1,19 @@
 #include "FakePlatform.h"
 #include "dictionary/BrowserModule.h"
+#include "platform/PauseEvents.h"
 
 #include <QCoreApplication>
 #include <QDir>
 
+#include <optional>
+
 // Built twice: for the tests of the core, which link no widget, and with
 // FAKE_PLATFORM_WINDOWS for the window tests, where the doubles also show
-// modal windows, print to PDF, stand in for the browser module and unload
-// the forms a test left loaded.
+// modal windows, print to PDF, stand in for the browser module, keep queued
+// input back through a pause and unload the forms a test left loaded.
 #ifdef FAKE_PLATFORM_WINDOWS
 #include "FakeBrowser.h"
+#include "QueuedInput.h"
 #include "platform/Form.h"
 #include "platform/RealPlatform.h"
 
@@ -50,6 +54,23 @@ float Random::next()
     if (!scripted.isEmpty())
         return scripted.dequeue();
     return float(m_engine() >> 40) * (1.0f / 16777216.0f);
+}
+
+void Pauses::pause(int ms)
+{
+    paused << ms;
+    if (onPause)
+        onPause(ms);
+    if (ms <= 0)
+        return;
+#ifdef FAKE_PLATFORM_WINDOWS
+    // Queued input stands for the window system's, which a pass that
+    // excludes the user's input leaves waiting.
+    std::optional<InputKeptBack> keptBack;
+    if (platform::pauseEventFlags.testFlag(QEventLoop::ExcludeUserInputEvents))
+        keptBack.emplace();
+#endif
+    platform::runPauseEvents();
 }
 
 void Pauses::doEvents()

@@ -67,18 +67,16 @@ private:
     std::mt19937_64 m_engine{12345};
 };
 
+// A pause runs what the program's pause runs, without its wait: the events
+// waiting but the user's input, which (queued by QueuedInput, in window
+// tests) waits for the next pass after.  doEvents runs nothing itself.
 class Pauses : public platform::Pauses {
 public:
     QList<int> paused;      // every pause asked for, in ms; none is waited
     int doEventsCalls = 0;
     std::function<void()> onDoEvents;
-    std::function<void(int)> onPause;   // runs in place of the wait
-    void pause(int ms) override
-    {
-        paused << ms;
-        if (onPause)
-            onPause(ms);
-    }
+    std::function<void(int)> onPause;   // runs as the pause starts, before its events
+    void pause(int ms) override;
     void doEvents() override;
 };
 

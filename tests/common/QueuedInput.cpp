@@ -3,31 +3,65 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QCoreApplication>
+#include <QList>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
 #include <QtTest/qtestspontaneevent.h>
 
+#include <functional>
+#include <utility>
+
 namespace {
+int g_keptBack = 0;
+QList<std::function<void()>> &keptInput()
+{
+    static QList<std::function<void()>> deliveries;
+    return deliveries;
+}
+
+void queue(QObject *context, const std::function<void()> &deliver)
+{
+    QMetaObject::invokeMethod(
+        context,
+        [deliver] {
+            if (g_keptBack > 0)
+                keptInput().append(deliver);
+            else
+                deliver();
+        },
+        Qt::QueuedConnection);
+}
+
 // The event is made when its turn comes: pointer events made together
 // would share the pointer's one position.
 template <class MakeEvent>
 void post(QObject *receiver, MakeEvent make)
 {
     QPointer<QObject> target(receiver);
-    QMetaObject::invokeMethod(
-        receiver,
-        [target, make] {
-            if (!target)
-                return;
-            auto event = make();
-            QSpontaneKeyEvent::setSpontaneous(&event);
-            QCoreApplication::sendEvent(target, &event);
-        },
-        Qt::QueuedConnection);
+    queue(receiver, [target, make] {
+        if (!target)
+            return;
+        auto event = make();
+        QSpontaneKeyEvent::setSpontaneous(&event);
+        QCoreApplication::sendEvent(target, &event);
+    });
 }
 } // namespace
+
+InputKeptBack::InputKeptBack()
+{
+    ++g_keptBack;
+}
+
+InputKeptBack::~InputKeptBack()
+{
+    if (--g_keptBack > 0)
+        return;
+    for (const std::function<void()> &deliver : std::exchange(keptInput(), {}))
+        queue(QCoreApplication::instance(), deliver);
+}
 
 void queueClick(QWidget *widget)
 {

@@ -2,6 +2,7 @@
 // form lifecycle.
 #include "FakePlatform.h"
 #include "PathEntry.h"
+#include "XServer.h"
 #include "platform/Form.h"
 #include "platform/RealPlatform.h"
 
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -36,6 +38,23 @@ protected:
     void Form_Load() override { ++loads; }
     void Form_Unload(bool &) override { ++unloads; }
 };
+
+// Notes in which phase each kind of the user's input first arrives.
+class InputProbe : public QWidget
+{
+public:
+    QString phase;
+    QHash<QEvent::Type, QString> arrived;
+
+protected:
+    bool event(QEvent *e) override
+    {
+        if ((e->type() == QEvent::MouseButtonPress || e->type() == QEvent::Close) && !arrived.contains(e->type()))
+            arrived.insert(e->type(), phase);
+        return QWidget::event(e);
+    }
+};
+
 // Run with this variable set, the test program is another copy of the
 // program: it looks for a running copy with the single-copy lock in the
 // folder the variable names (the user's default folder when it is empty), as
@@ -193,6 +212,47 @@ private slots:
         }
         platform::MersenneRandom x(99), y(99);
         QCOMPARE(x.next(), y.next());
+    }
+
+    // The program's pause runs timers but keeps the user's input for after
+    // it: a click and the window manager's close (Alt+F4) sent while it
+    // runs arrive once it ends (with the next event from the X server, as
+    // Qt hands over what it kept).  The tests' pause keeps their input so.
+    void pauseKeepsTheUsersInputForAfter()
+    {
+        if (!xserver::managed())
+            QSKIP("runs under a window manager (pauseKeepsTheUsersInputForAfterOnTheDesktop)");
+        InputProbe window;
+        window.resize(300, 200);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.phase = "pause";
+        QString timerPhase;
+        QTimer::singleShot(100, &window, [&] { timerPhase = window.phase; });
+        QProcess xdotool;
+        xdotool.start("xdotool", {"mousemove", "--window", QString::number(window.winId()), "150", "100", "click", "1",
+                                  "key", "alt+F4"});
+        QVERIFY(xdotool.waitForStarted());
+        platform::EventLoopPauses().pause(2000);
+        window.phase = "after";
+        QVERIFY2(xdotool.state() == QProcess::NotRunning && xdotool.exitCode() == 0,
+                 "the click and the close were not all sent while the pause ran");
+        QCOMPARE(timerPhase, QString("pause"));
+        QProcess::execute("xdotool", {"mousemove", "--window", QString::number(window.winId()), "160", "110"});
+        QTRY_VERIFY_WITH_TIMEOUT(
+            window.arrived.contains(QEvent::MouseButtonPress) && window.arrived.contains(QEvent::Close), 10000);
+        QCOMPARE(window.arrived.value(QEvent::MouseButtonPress), QString("after"));
+        QCOMPARE(window.arrived.value(QEvent::Close), QString("after"));
+    }
+    void pauseKeepsTheUsersInputForAfterOnTheDesktop()
+    {
+        if (QStandardPaths::findExecutable("xdotool").isEmpty())
+            QSKIP("xdotool is needed to click and to press Alt+F4");
+        const xserver::Run run = xserver::runTestFunction("pauseKeepsTheUsersInputForAfter");
+        if (!run.ran || !run.managed)
+            QSKIP("Xvfb and openbox are needed for the window manager's close");
+        QVERIFY2(run.passed, qPrintable(run.verdicts));
     }
 
     void formLifecycle()

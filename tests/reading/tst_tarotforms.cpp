@@ -23,6 +23,32 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <functional>
+
+namespace {
+// Sees every event the application delivers, before the forms' own filter.
+class EventWatch : public QObject
+{
+public:
+    explicit EventWatch(std::function<void(QObject *, QEvent *)> seen) : m_seen(std::move(seen))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        m_seen(watched, event);
+        return false;
+    }
+
+private:
+    std::function<void(QObject *, QEvent *)> m_seen;
+};
+} // namespace
 
 class TestTarotForms : public QObject
 {
@@ -753,46 +779,76 @@ private slots:
 
     // Exit, Back or a close from the window manager sent while "Please Wait"
     // shows is held off: the reading comes, and the set-up form lives until
-    // the click that started it is done.
+    // the click that started it is done.  The pause keeps the user's input
+    // back, as the window system does through it: a click or a close sent
+    // in the pause arrives in the deal.  What the pause does run is a timer,
+    // as the animated click of Exit's access key, pressed in one burst with
+    // AutoCast's, unloading the form in the pause.
     void leavingDuringTheWaitingNoticeIsHeldOff_data()
     {
         QTest::addColumn<QString>("leave");
-        QTest::addColumn<bool>("duringPause");   // else during the deal
-        for (const char *leave : {"Exit", "Back", "close"}) {
-            QTest::newRow(qPrintable(QString("%1 in the pause").arg(leave))) << QString(leave) << true;
-            QTest::newRow(qPrintable(QString("%1 in the deal").arg(leave))) << QString(leave) << false;
+        QTest::addColumn<QString>("sentIn");
+        QTest::addColumn<QString>("arrivesIn");
+        for (const char *leave : {"Exit clicked", "Back clicked", "close sent"}) {
+            QTest::newRow(qPrintable(QString("%1 in the pause").arg(leave))) << QString(leave) << "pause" << "deal";
+            QTest::newRow(qPrintable(QString("%1 in the deal").arg(leave))) << QString(leave) << "deal" << "deal";
         }
+        QTest::newRow("Exit's access key, its click landing in the pause") << "Exit's access key" << "pause" << "pause";
         // The main window is on screen once the board deals.
-        QTest::newRow("main window's close in the deal") << "main window's close" << false;
+        QTest::newRow("main window's close sent in the deal") << "main window's close sent" << "deal" << "deal";
     }
     void leavingDuringTheWaitingNoticeIsHeldOff()
     {
         QFETCH(QString, leave);
-        QFETCH(bool, duringPause);
+        QFETCH(QString, sentIn);
+        QFETCH(QString, arrivesIn);
         FakePlatform fake;
         frmVelquenTarot &setUp = reachSetUpForm();
         QVERIFY(setUp.isVisible());
         setUp.chkRev->setChecked(false);
         QPointer<frmVelquenTarot> alive(&setUp);
+        const QHash<QString, QWidget *> targets{{"Exit clicked", setUp.cmdCancel}, {"Back clicked", setUp.cmdBack},
+                                                 {"close sent", &setUp}, {"Exit's access key", setUp.cmdCancel}};
+        QWidget *target = targets.value(leave, &form<MDIIstrelle>());
+
+        // Where the leave first reaches the program, once AutoCast's click
+        // is in: its click or close at the window, or the button's click
+        // from its timer.
+        QString phase = "set-up";
+        QString arrived;
+        auto arrives = [&] {
+            if (arrived.isEmpty() && phase != "set-up")
+                arrived = phase;
+        };
+        EventWatch watch([&](QObject *receiver, QEvent *event) {
+            const bool input = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::Close;
+            if (input && receiver == target->window()->windowHandle())
+                arrives();
+        });
+        connect(setUp.cmdCancel, &QAbstractButton::clicked, &watch, arrives);
+
         bool queued = false;
         auto queueLeave = [&] {
             if (queued)
                 return;
-            const QHash<QString, QWidget *> targets{{"Exit", setUp.cmdCancel}, {"Back", setUp.cmdBack},
-                                                     {"close", &setUp}};
-            QWidget *target = targets.value(leave, &form<MDIIstrelle>());
             queued = target->isVisible();   // what the user reaches is on screen
-            if (leave.endsWith("close"))
+            if (leave == "Exit's access key")   // its animated click comes from a timer
+                QTimer::singleShot(0, setUp.cmdCancel, &QAbstractButton::click);
+            else if (leave.endsWith("close sent"))
                 queueClose(target);
             else
                 queueClick(target);
         };
         bool aliveThroughout = true;
-        if (duringPause)
-            fake.pauses->onPause = [&](int) { queueLeave(); };
+        fake.pauses->onPause = [&](int) {
+            phase = "pause";
+            if (sentIn == "pause")
+                queueLeave();
+        };
         // Each step of the deal lets pending window events run.
         fake.pauses->onDoEvents = [&] {
-            if (!duringPause)
+            phase = "deal";
+            if (sentIn == "deal")
                 queueLeave();
             QCoreApplication::processEvents();
             aliveThroughout = aliveThroughout && alive;
@@ -801,6 +857,7 @@ private slots:
         queueClick(setUp.cmdAuto);
         QCoreApplication::processEvents();
         QVERIFY(queued);
+        QCOMPARE(arrived, arrivesIn);
         QVERIFY(aliveThroughout);
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
