@@ -16,9 +16,11 @@
 #include "shell/frmMain.h"
 #include "shell/frmNagScreen.h"
 #include "shell/frmNagScreen2.h"
+#include "platform/PauseEvents.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -782,8 +784,9 @@ private slots:
     // the click that started it is done.  The pause keeps the user's input
     // back, as the window system does through it: a click or a close sent
     // in the pause arrives in the deal.  What the pause does run is a timer,
-    // as the animated click of Exit's access key, pressed in one burst with
-    // AutoCast's, unloading the form in the pause.
+    // as the animated click of Exit's access key pressed in one burst with
+    // AutoCast's: that click waits while the deal holds input off, and is
+    // dropped once the form has gone.
     void leavingDuringTheWaitingNoticeIsHeldOff_data()
     {
         QTest::addColumn<QString>("leave");
@@ -793,7 +796,7 @@ private slots:
             QTest::newRow(qPrintable(QString("%1 in the pause").arg(leave))) << QString(leave) << "pause" << "deal";
             QTest::newRow(qPrintable(QString("%1 in the deal").arg(leave))) << QString(leave) << "deal" << "deal";
         }
-        QTest::newRow("Exit's access key, its click landing in the pause") << "Exit's access key" << "pause" << "pause";
+        QTest::newRow("Exit's access key, its timer coming in the pause") << "Exit's access key" << "pause" << "";
         // The main window is on screen once the board deals.
         QTest::newRow("main window's close sent in the deal") << "main window's close sent" << "deal" << "deal";
     }
@@ -833,17 +836,27 @@ private slots:
                 return;
             queued = target->isVisible();   // what the user reaches is on screen
             if (leave == "Exit's access key")   // its animated click comes from a timer
-                QTimer::singleShot(0, setUp.cmdCancel, &QAbstractButton::click);
+                setUp.cmdCancel->animateClick();
             else if (leave.endsWith("close sent"))
                 queueClose(target);
             else
                 queueClick(target);
         };
         bool aliveThroughout = true;
+        // The program's pause lasts long enough for the access key's timer.
+        bool timerCame = false;
+        EventWatch timers([&](QObject *receiver, QEvent *event) {
+            timerCame = timerCame || (receiver == setUp.cmdCancel && event->type() == QEvent::Timer);
+        });
         fake.pauses->onPause = [&](int) {
             phase = "pause";
-            if (sentIn == "pause")
-                queueLeave();
+            if (sentIn != "pause")
+                return;
+            queueLeave();
+            QElapsedTimer waited;
+            waited.start();
+            while (leave == "Exit's access key" && !timerCame && waited.elapsed() < 5000)
+                platform::runPauseEvents();
         };
         // Each step of the deal lets pending window events run.
         fake.pauses->onDoEvents = [&] {
@@ -858,6 +871,7 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(queued);
         QCOMPARE(arrived, arrivesIn);
+        QVERIFY(timerCame || leave != "Exit's access key");
         QVERIFY(aliveThroughout);
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
