@@ -796,7 +796,8 @@ private slots:
             QTest::newRow(qPrintable(QString("%1 in the pause").arg(leave))) << QString(leave) << "pause" << "deal";
             QTest::newRow(qPrintable(QString("%1 in the deal").arg(leave))) << QString(leave) << "deal" << "deal";
         }
-        QTest::newRow("Exit's access key, its timer coming in the pause") << "Exit's access key" << "pause" << "";
+        for (const char *key : {"Exit's access key", "Back's access key"})
+            QTest::newRow(qPrintable(QString("%1, its timer coming in the pause").arg(key))) << QString(key) << "pause" << "";
         // The main window is on screen once the board deals.
         QTest::newRow("main window's close sent in the deal") << "main window's close sent" << "deal" << "deal";
     }
@@ -811,7 +812,8 @@ private slots:
         setUp.chkRev->setChecked(false);
         QPointer<frmVelquenTarot> alive(&setUp);
         const QHash<QString, QWidget *> targets{{"Exit clicked", setUp.cmdCancel}, {"Back clicked", setUp.cmdBack},
-                                                 {"close sent", &setUp}, {"Exit's access key", setUp.cmdCancel}};
+                                                 {"close sent", &setUp}, {"Exit's access key", setUp.cmdCancel},
+                                                 {"Back's access key", setUp.cmdBack}};
         QWidget *target = targets.value(leave, &form<MDIIstrelle>());
 
         // Where the leave first reaches the program, once AutoCast's click
@@ -828,15 +830,16 @@ private slots:
             if (input && receiver == target->window()->windowHandle())
                 arrives();
         });
-        connect(setUp.cmdCancel, &QAbstractButton::clicked, &watch, arrives);
+        if (auto *button = qobject_cast<QAbstractButton *>(target))
+            connect(button, &QAbstractButton::clicked, &watch, arrives);
 
         bool queued = false;
         auto queueLeave = [&] {
             if (queued)
                 return;
             queued = target->isVisible();   // what the user reaches is on screen
-            if (leave == "Exit's access key")   // its animated click comes from a timer
-                setUp.cmdCancel->animateClick();
+            if (leave.endsWith("access key"))   // its animated click comes from a timer
+                static_cast<QAbstractButton *>(target)->animateClick();
             else if (leave.endsWith("close sent"))
                 queueClose(target);
             else
@@ -846,7 +849,7 @@ private slots:
         // The program's pause lasts long enough for the access key's timer.
         bool timerCame = false;
         EventWatch timers([&](QObject *receiver, QEvent *event) {
-            timerCame = timerCame || (receiver == setUp.cmdCancel && event->type() == QEvent::Timer);
+            timerCame = timerCame || (receiver == target && event->type() == QEvent::Timer);
         });
         fake.pauses->onPause = [&](int) {
             phase = "pause";
@@ -855,7 +858,7 @@ private slots:
             queueLeave();
             QElapsedTimer waited;
             waited.start();
-            while (leave == "Exit's access key" && !timerCame && waited.elapsed() < 5000)
+            while (leave.endsWith("access key") && !timerCame && waited.elapsed() < 5000)
                 platform::runPauseEvents();
         };
         // Each step of the deal lets pending window events run.
@@ -871,7 +874,7 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(queued);
         QCOMPARE(arrived, arrivesIn);
-        QVERIFY(timerCame || leave != "Exit's access key");
+        QVERIFY(timerCame || !leave.endsWith("access key"));
         QVERIFY(aliveThroughout);
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
