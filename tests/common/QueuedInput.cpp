@@ -45,7 +45,9 @@ void post(QObject *receiver, MakeEvent make)
             return;
         auto event = make();
         QSpontaneKeyEvent::setSpontaneous(&event);
-        QCoreApplication::sendEvent(target, &event);
+        // As the window system hands it over: sendEvent would mark it as the
+        // program's own.
+        QCoreApplication::instance()->notify(target, &event);
     });
 }
 } // namespace
