@@ -160,6 +160,13 @@ protected:
     }
 
 private:
+    // A window unloaded or hidden since something was sent to it.
+    static bool hasGone(const Form &owner)
+    {
+        const QWindow *handle = owner.windowHandle();
+        return !owner.isLoaded() || (handle && !handle->isVisible());
+    }
+
     // An access key presses its button and clicks it a moment later, from a
     // timer.  That click waits while input is held off (the timer comes back
     // until it can act), and is dropped when the button's window has gone
@@ -171,7 +178,7 @@ private:
         auto *owner = button ? qobject_cast<Form *>(button->window()) : nullptr;
         if (!owner || owner->isModal())
             return false;
-        if (owner->isLoaded() && owner->isVisible())
+        if (!hasGone(*owner))
             return Form::inputHeld();
         if (button->isCheckable())
             return true;   // kept waiting: a silent click could not put a group of options back
@@ -185,8 +192,7 @@ private:
     static bool dropped(const Form &owner, const QEvent &event)
     {
         // Input the window system queued for a window that has gone away since.
-        const QWindow *handle = owner.windowHandle();
-        if (event.spontaneous() && (!owner.isLoaded() || (handle && !handle->isVisible())))
+        if (event.spontaneous() && hasGone(owner))
             return true;
         // A modal form runs while a handler waits for it, and takes its input.
         return Form::inputHeld() && !owner.isModal();

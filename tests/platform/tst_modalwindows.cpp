@@ -3,6 +3,7 @@
 // burst goes where it was sent once the waiting window has gone, a close that
 // is not taken leaves its window on screen, no form goes from under its own
 // box, and the pointer over a box is the ordinary arrow.
+#include "EventWatch.h"
 #include "FakePlatform.h"
 #include "QueuedInput.h"
 #include "TarotRoad.h"
@@ -82,32 +83,6 @@ private:
     std::function<bool()> m_ready;
     std::function<void(QWidget *)> m_act;
 };
-
-// Counts the timer events that reach a button (its access key clicks it from
-// a timer), whether or not the button takes them.
-class TimerWatch : public QObject
-{
-public:
-    explicit TimerWatch(QObject *button) : m_button(button) { qApp->installEventFilter(this); }
-    int seen = 0;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == m_button && event->type() == QEvent::Timer)
-            ++seen;
-        return false;
-    }
-
-private:
-    QObject *m_button;
-};
-
-bool activate(QWidget *w)
-{
-    w->activateWindow();
-    return QTest::qWaitForWindowActive(w);
-}
 
 void altKey(QWidget *window, Qt::Key key)
 {
@@ -261,9 +236,13 @@ private slots:
             form<MDIIstrelle>().picLeft->txtKey->setFocus();
         }
         QVERIFY(activate(owner));
-        TimerWatch clicks(exit);
+        // The access key clicks its button from a timer, taken or not.
+        bool exitsTimerCame = false;
+        EventWatch timers([&](QObject *receiver, QEvent *event) {
+            exitsTimerCame = exitsTimerCame || (receiver == exit && event->type() == QEvent::Timer);
+        });
         std::optional<bool> ownerStayedUnderTheBox;
-        WhileModalUp closer([&] { return clicks.seen > 0; }, [&](QWidget *box) {
+        WhileModalUp closer([&] { return exitsTimerCame; }, [&](QWidget *box) {
             ownerStayedUnderTheBox = owner && owner->isLoaded() && owner->isVisible();
             if (auto *dialog = qobject_cast<QDialog *>(box))
                 dialog->reject();

@@ -1,5 +1,6 @@
 // The tarot tool's road up to the start of a reading: the intro form, the
 // querent form and the set-up form.
+#include "EventWatch.h"
 #include "FakePlatform.h"
 #include "LaidOut.h"
 #include "QueuedInput.h"
@@ -29,28 +30,6 @@
 #include <QWindow>
 
 #include <functional>
-
-namespace {
-// Sees every event the application delivers, before the forms' own filter.
-class EventWatch : public QObject
-{
-public:
-    explicit EventWatch(std::function<void(QObject *, QEvent *)> seen) : m_seen(std::move(seen))
-    {
-        qApp->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        m_seen(watched, event);
-        return false;
-    }
-
-private:
-    std::function<void(QObject *, QEvent *)> m_seen;
-};
-} // namespace
 
 class TestTarotForms : public QObject
 {

@@ -1,6 +1,7 @@
 // The keyboard in every window: Enter presses the button that has the focus,
 // each access key of a window belongs to one control only, and Alt+F4 (the
 // window manager's close) never leaves the program without a window.
+#include "EventWatch.h"
 #include "FakePlatform.h"
 #include "QueuedInput.h"
 #include "abilitytest/frmDravimorSoftwareMain.h"
@@ -84,13 +85,6 @@ QWidget *open(const QString &window)
     // "manual", or "reading": the main window with an automatic reading
     (window == "manual" ? setUp.cmdManual : setUp.cmdAuto)->click();
     return newestWindow();
-}
-
-// Brings a window to the front and waits until it has the keyboard.
-bool activate(QWidget *w)
-{
-    w->activateWindow();
-    return QTest::qWaitForWindowActive(w);
 }
 
 // The button of that caption or name; a toolbar's buttons (the browser's
