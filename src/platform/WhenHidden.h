@@ -1,6 +1,7 @@
 #pragma once
 // Runs a callback once, as soon as a window hides or goes, whichever comes
 // first; owned by the window, and deleting it early runs the callback too.
+// A window minimized has not hidden: it is still up, waiting to be restored.
 //
 //   QPointer<WhenHidden> watch = new WhenHidden(*window, [&] { loop.quit(); });
 
@@ -22,7 +23,9 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Hide && watched == parent())
+        // Qt sends Hide on minimizing too, but the window stays visible then;
+        // hidden by hide() or close(), it is no longer visible when Hide comes.
+        if (event->type() == QEvent::Hide && watched == parent() && !static_cast<QWidget *>(watched)->isVisible())
             fire();
         return false;
     }

@@ -84,6 +84,32 @@ private:
     std::function<void(QWidget *)> m_act;
 };
 
+// Whether the timer by which an access key clicks its button a moment after
+// pressing it has come to the button, taken or not.
+class ClickTimer
+{
+public:
+    explicit ClickTimer(QAbstractButton *button)
+        : m_watch([this, button](QObject *receiver, QEvent *event) {
+              came = came || (button && receiver == button && event->type() == QEvent::Timer);
+          })
+    {
+    }
+    bool came = false;
+
+private:
+    EventWatch m_watch;
+};
+
+// The querent form up with its Name box focused; its Exit button.
+QAbstractButton *querentFormUp(QPointer<Form> &owner)
+{
+    frmVelquenTarotFront &front = reachQuerentForm();
+    owner = &front;
+    front.txtName->setFocus();
+    return front.cmdCancel;
+}
+
 void altKey(QWidget *window, Qt::Key key)
 {
     QWidget *focus = QApplication::focusWidget();
@@ -220,10 +246,7 @@ private slots:
         QPointer<Form> owner;
         QAbstractButton *exit = nullptr;
         if (road.startsWith("querent")) {
-            frmVelquenTarotFront &front = reachQuerentForm();
-            owner = &front;
-            exit = front.cmdCancel;
-            front.txtName->setFocus();
+            exit = querentFormUp(owner);
         } else if (road.startsWith("reading")) {
             reachQuerentForm({"Ann", QString(), "Spain", "Will it rain?"}).cmdNext->click();
             form<frmVelquenTarot>().cmdAuto->click();
@@ -236,13 +259,9 @@ private slots:
             form<MDIIstrelle>().picLeft->txtKey->setFocus();
         }
         QVERIFY(activate(owner));
-        // The access key clicks its button from a timer, taken or not.
-        bool exitsTimerCame = false;
-        EventWatch timers([&](QObject *receiver, QEvent *event) {
-            exitsTimerCame = exitsTimerCame || (receiver == exit && event->type() == QEvent::Timer);
-        });
+        const ClickTimer exitsTimer(exit);
         std::optional<bool> ownerStayedUnderTheBox;
-        WhileModalUp closer([&] { return exitsTimerCame; }, [&](QWidget *box) {
+        WhileModalUp closer([&] { return exitsTimer.came; }, [&](QWidget *box) {
             ownerStayedUnderTheBox = owner && owner->isLoaded() && owner->isVisible();
             if (auto *dialog = qobject_cast<QDialog *>(box))
                 dialog->reject();
@@ -269,6 +288,93 @@ private slots:
         QTRY_VERIFY(!owner || !owner->isLoaded());
         QVERIFY(!QApplication::activeModalWidget());
         QTRY_VERIFY(form<frmMain>().isVisible());
+    }
+
+    // A modal window minimized is still up: the handler that showed it waits
+    // on, and so does the input held under it (a close sent to the owner is
+    // refused, an access key's click waits); restored, it is the same window,
+    // still waited for.  Closed, the wait ends and the held click acts.
+    void aMinimizedModalWindowStillWaits_data()
+    {
+        QTest::addColumn<QString>("modal");
+        QTest::newRow("about box") << "about";
+        QTest::newRow("querent name's message, Exit's click under it") << "message";
+    }
+    void aMinimizedModalWindowStillWaits()
+    {
+        QFETCH(QString, modal);
+        FakePlatform fake;
+        fake.app->waitsForModals = true;
+        RealBoxes real;
+
+        QPointer<Form> owner;
+        QAbstractButton *exit = nullptr;
+        if (modal == "about") {
+            form<frmNagScreen>();
+            owner = &form<frmMain>();
+        } else {
+            exit = querentFormUp(owner);
+        }
+        QVERIFY(activate(owner));
+        const ClickTimer exitsTimer(exit);
+
+        // What the user sees while the window is minimized, then restored.
+        struct Look {
+            bool handlerReturned, windowUp, minimized, ownerThere, exitsTimerCame;
+        };
+        QList<Look> looks;
+        bool handlerReturned = false;
+        QPointer<QWidget> box;
+        const auto look = [&] {
+            looks << Look{handlerReturned, box && box->isVisible(), box && box->isMinimized(),
+                          owner && owner->isLoaded() && owner->isVisible(), exitsTimer.came};
+        };
+        WhileModalUp minimizer([] { return true; }, [&](QWidget *up) {
+            box = up;
+            up->showMinimized();
+            queueClose(owner);
+            QTimer::singleShot(300, up, [&] {
+                look();
+                box->showNormal();
+                QTimer::singleShot(100, box, [&] {
+                    look();
+                    if (auto *dialog = qobject_cast<QDialog *>(box.data()))
+                        dialog->reject();
+                    else
+                        queueClose(box);
+                });
+            });
+        });
+
+        if (modal == "about") {
+            form<frmMain>().mnuAbout->trigger();
+        } else {
+            altKey(owner, Qt::Key_E);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
+        }
+        handlerReturned = true;
+
+        QVERIFY(minimizer.acted);
+        QCOMPARE(looks.size(), 2);
+        for (const Look &seen : looks) {
+            QVERIFY(!seen.handlerReturned);
+            QVERIFY(seen.windowUp);
+            QVERIFY(seen.ownerThere);
+        }
+        QVERIFY(looks[0].minimized);
+        QVERIFY(!looks[1].minimized);
+        QVERIFY(!box || !box->isVisible());
+        QVERIFY(!QApplication::activeModalWidget());
+        if (modal == "about") {
+            // The close came while the box was up: refused, the launcher stays.
+            QVERIFY(!isLoaded<frmAbout>());
+            QVERIFY(owner && owner->isLoaded() && owner->isVisible());
+        } else {
+            // Exit's click came while the message was minimized, and acts now.
+            QVERIFY(looks[0].exitsTimerCame);
+            QTRY_VERIFY(!owner || !owner->isLoaded());
+            QTRY_VERIFY(form<frmMain>().isVisible());
+        }
     }
 
     // The busy cursor of a dictionary's opening gives way to the arrow while
