@@ -7,6 +7,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUrl>
 
 std::optional<DictionarySource> currentDictionary()
 {
@@ -77,9 +78,16 @@ DictionaryConnection::DictionaryConnection(const QString &path, Access access, c
         undoUnfinishedWrite(path);
     m_name = QStringLiteral("dictionary-%1").arg(serial.fetchAndAddRelaxed(1));
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-    db.setDatabaseName(path);
     QStringList connectOptions;
-    if (access == Access::ReadOnly)
+    if (access == Access::AsFound) {
+        // Immutable: SQLite looks for no journal, log or lock beside it.
+        db.setDatabaseName(QString::fromLatin1(QUrl::fromLocalFile(path).toEncoded())
+                           + QStringLiteral("?mode=ro&immutable=1"));
+        connectOptions << QStringLiteral("QSQLITE_OPEN_URI");
+    } else {
+        db.setDatabaseName(path);
+    }
+    if (access != Access::ReadWrite)
         connectOptions << QStringLiteral("QSQLITE_OPEN_READONLY");
     if (!options.isEmpty())
         connectOptions << options;
@@ -124,11 +132,12 @@ bool isFile(const QString &path)
 // in order), handing every row to onRow; a query that stops before the last
 // row makes the whole read fail.
 template <class OnRow>
-DictionaryStatus readFile(const QString &path, const QString &sql, const QVariantList &values, OnRow onRow)
+DictionaryStatus readFile(const QString &path, const QString &sql, const QVariantList &values, OnRow onRow,
+                          Connection::Access access = Connection::Access::ReadOnly)
 {
     if (!isFile(path))
         return DictionaryStatus::Missing;
-    const Connection connection(path, Connection::Access::ReadOnly);
+    const Connection connection(path, access);
     if (!connection.isOpen())
         return statusOf(connection.db().lastError());
     QSqlQuery q(connection.db());
@@ -158,17 +167,21 @@ KeyColumn readKeys(const QString &path, const QString &table)
     return out;
 }
 
-KeyMatches readMatches(const QString &path, const QString &table, const std::function<bool(QStringView key)> &test)
+KeyMatches readMatches(const QString &path, const QString &table, const std::function<bool(QStringView key)> &test,
+                       DictionaryConnection::Access access)
 {
     KeyMatches out;
-    out.status = readFile(path, QStringLiteral("Select Key, Link from ") + table, {}, [&](const QSqlQuery &row) {
-        ++out.rowCount;
-        QString key = row.value(0).toString();
-        if (test(key)) {
-            out.keys << std::move(key);
-            out.links << row.value(1).toString();
-        }
-    });
+    out.status = readFile(
+        path, QStringLiteral("Select Key, Link from ") + table, {},
+        [&](const QSqlQuery &row) {
+            ++out.rowCount;
+            QString key = row.value(0).toString();
+            if (test(key)) {
+                out.keys << std::move(key);
+                out.links << row.value(1).toString();
+            }
+        },
+        access);
     if (out.status != DictionaryStatus::Ok)
         out = KeyMatches{out.status, {}, {}, 0};
     return out;

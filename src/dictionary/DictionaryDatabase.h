@@ -51,11 +51,14 @@ QString linkIndexStatement(const QString &table);
 
 // One SQLite connection of its own to a file, closed and removed when it
 // goes; made and used in one thread.  Before a read-only connection opens a
-// dictionary, a write to it that never finished is undone.
+// dictionary, a write to it that never finished is undone.  A connection
+// "as found" reads the file alone, as it lies, and takes no lock: it undoes
+// and writes nothing whatever lies beside the file, so it is for a file
+// with no unfinished write beside it (see unfinishedWriteBeside).
 class DictionaryConnection
 {
 public:
-    enum class Access { ReadOnly, ReadWrite };
+    enum class Access { ReadOnly, ReadWrite, AsFound };
     DictionaryConnection(const QString &path, Access access, const QString &options = QString());
     ~DictionaryConnection();
     DictionaryConnection(const DictionaryConnection &) = delete;
@@ -90,7 +93,8 @@ struct KeyMatches {
     QStringList links;
     qsizetype rowCount = 0;
 };
-KeyMatches readMatches(const QString &path, const QString &table, const std::function<bool(QStringView key)> &test);
+KeyMatches readMatches(const QString &path, const QString &table, const std::function<bool(QStringView key)> &test,
+                       DictionaryConnection::Access access = DictionaryConnection::Access::ReadOnly);
 
 // The Link of the first row whose Key equals the term, ignoring case.
 struct LinkLookup {

@@ -1,4 +1,5 @@
 #include "dictionary/UpdateMerge.h"
+#include "dictionary/DatabaseFiles.h"
 #include "dictionary/DictionaryDatabase.h"
 #include "dictionary/SitePages.h"
 
@@ -59,26 +60,6 @@ private:
 // files' SQLite file system below opens.
 QMutex gOpenUpdatesMutex;
 QSet<int> gOpenUpdates;
-
-// A descriptor for reading the file at name (its links followed) when it is
-// a regular file, otherwise -1.  Nothing else is opened in a way that could
-// wait: a FIFO waits in open for a writer that never comes, a device may
-// read without end.
-int openRegular(const QByteArray &name)
-{
-    struct stat info;
-    if (::stat(name.constData(), &info) != 0 || !S_ISREG(info.st_mode))
-        return -1;
-    // It may have been swapped since: checked again on what was opened.
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return -1;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
 
 UpdateFile::UpdateFile(const QString &path)
     : m_fd(openRegular(QFile::encodeName(path)))
@@ -317,25 +298,6 @@ FileCheck checkHeader(const UpdateFile &update)
     return FileCheck::Whole;
 }
 
-// Whether a rollback journal or write-ahead log beside the update file
-// holds changes that are not in the file alone: a write to it still under
-// way, or cut off.  The file is read alone, so such an update is not read.
-bool changesBeside(const QString &path)
-{
-    for (const char *suffix : {"-journal", "-wal"}) {
-        const int fd = openRegular(QFile::encodeName(path) + suffix);
-        if (fd < 0)
-            continue;
-        // An empty one, or a journal whose header is zeroed, holds nothing.
-        char first = 0;
-        const bool changes = ::pread(fd, &first, 1, 0) == 1 && first != 0;
-        ::close(fd);
-        if (changes)
-            return true;
-    }
-    return false;
-}
-
 // The first value of a statement's first row, or an invalid value when it failed.
 QVariant firstValue(QSqlQuery &q, const QString &sql)
 {
@@ -435,7 +397,8 @@ MergeResult mergeDictionary(const QString &sourcePath, const QString &targetPath
     case FileCheck::Whole:
         break;
     }
-    if (changesBeside(sourcePath))
+    // The update is read alone: one with changes beside it is not read.
+    if (unfinishedWriteBeside(sourcePath))
         return outcome(MergeOutcome::NothingToUpdate);
     if (!QFileInfo(targetPath).isFile())
         return outcome(MergeOutcome::DictionaryUnavailable);

@@ -1,5 +1,6 @@
 #include "shell/InstallCheck.h"
 #include "dictionary/BrowserModule.h"
+#include "dictionary/DatabaseFiles.h"
 #include "dictionary/DictionaryDatabase.h"
 #include "dictionary/SitePages.h"
 #include "platform/Platform.h"
@@ -10,6 +11,31 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QTextStream>
+
+namespace {
+
+// Why the dictionary at path is not to be read by the check, before it is
+// opened, or nothing.  The check writes nothing: a write that never finished
+// is reported and left as it lies, for the program to undo.
+QString problemBefore(const QString &path)
+{
+    const QFileInfo file(path);
+    if (!file.exists())
+        return unreadableDictionaryMessage(DictionaryStatus::Missing, path);
+    if (!file.isReadable())
+        return QStringLiteral("The dictionary file \"%1\" cannot be read: you have no permission to read it.\r"
+                              "Please reinstall the program, or ask its owner to let every user read it.")
+            .arg(path);
+    if (unfinishedWriteBeside(path))
+        return QStringLiteral("The dictionary file \"%1\" has a write that never finished beside it, so it is "
+                              "not read and is left as it is.\r"
+                              "The program undoes that write when its owner next opens the dictionary; "
+                              "otherwise, please reinstall the program.")
+            .arg(path);
+    return QString();
+}
+
+} // namespace
 
 bool installcheck::requested()
 {
@@ -48,12 +74,24 @@ int installcheck::run(int &argc, char **argv)
     // Every term's page, as a search finds it, and each dictionary's home page.
     const sitepages::InstalledPages pages(folder);
     for (const DictionarySource &source : {kPsychicDictionary, kTarotDictionary}) {
-        const KeyMatches terms = readMatches(dictionaryPath(source), source.table, [](QStringView) { return true; });
-        qsizetype found = 0;
-        for (const QString &link : terms.links)
-            found += pages.contains(link);
-        report(source.table + QStringLiteral(" term pages"), terms.status == DictionaryStatus::Ok ? found : 0,
-               terms.links.size());
+        const QString what = source.table + QStringLiteral(" term pages");
+        const QString path = dictionaryPath(source);
+        KeyMatches terms;
+        QString problem = problemBefore(path);
+        if (problem.isEmpty()) {
+            terms = readMatches(path, source.table, [](QStringView) { return true; },
+                                DictionaryConnection::Access::AsFound);
+            problem = unreadableDictionaryMessage(terms.status, path);
+        }
+        if (!problem.isEmpty()) {
+            out << what << ": not read: " << problem.replace(QLatin1Char('\r'), QLatin1Char(' ')) << '\n';
+            complete = false;
+        } else {
+            qsizetype found = 0;
+            for (const QString &link : terms.links)
+                found += pages.contains(link);
+            report(what, found, terms.links.size());
+        }
         report(source.table + QStringLiteral(" home page"),
                QFileInfo(folder + QLatin1Char('/') + sitepages::homePage(source)).isFile(), 1);
     }

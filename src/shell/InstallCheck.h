@@ -2,10 +2,13 @@
 // A check of where the program finds what it needs, for a packager and the
 // tests: started with ORVELLE_CHECK_INSTALL=1 in its environment, the
 // program reports on standard output the folders it uses and how many of its
-// card faces, spread pictures and dictionary pages it finds there, and ends.
+// card faces, spread pictures and dictionary pages it finds there (or which
+// dictionary it cannot read, and why), and ends.
 // It runs before anything of the desktop starts: it needs no display or
 // window system, shows no window, and writes nothing (no single-copy lock,
-// no settings).  Any other value starts the program as usual.
+// no settings, no dictionary opened for writing: a write that never
+// finished beside a dictionary is reported, not undone).  Any other value
+// starts the program as usual.
 
 namespace installcheck {
 

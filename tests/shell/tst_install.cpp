@@ -9,6 +9,7 @@
 #include "dictionary/BrowserModule.h"
 #include "shell/Icons.h"
 
+#include <QCryptographicHash>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QImage>
@@ -69,11 +70,30 @@ QStringList stateUnder(const QString &folder)
     return state;
 }
 
+// Every file under a folder, by its path inside it, with a digest of its bytes.
+QMap<QString, QByteArray> contentsUnder(const QString &folder)
+{
+    QMap<QString, QByteArray> contents;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        QCryptographicHash digest(QCryptographicHash::Sha256);
+        contents.insert(QDir(folder).relativeFilePath(file.fileName()),
+                        file.open(QIODevice::ReadOnly) && digest.addData(&file) ? digest.result() : QByteArray());
+    }
+    return contents;
+}
+
 // Runs cmake --install of this build into prefix (under DESTDIR where
-// given), under the umask given (else the test's own).
-QString install(const QString &prefix, const QString &destdir = QString(), int umask = -1)
+// given), under the umask given (else the test's own), from the working
+// folder given (else the test's own); an install that has not ended within
+// two minutes is stopped and fails.
+QString install(const QString &prefix, const QString &destdir = QString(), int umask = -1,
+                const QString &workingFolder = QString())
 {
     QProcess cmake;
+    if (!workingFolder.isEmpty())
+        cmake.setWorkingDirectory(workingFolder);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     if (!destdir.isEmpty())
         env.insert("DESTDIR", destdir);
@@ -82,7 +102,12 @@ QString install(const QString &prefix, const QString &destdir = QString(), int u
         cmake.setChildProcessModifier([umask] { ::umask(mode_t(umask)); });
     cmake.setProcessChannelMode(QProcess::MergedChannels);
     cmake.start(QStringLiteral(ORVELLE_CMAKE), {"--install", ORVELLE_BUILD_DIR, "--prefix", prefix});
-    if (!cmake.waitForFinished(120000) || cmake.exitStatus() != QProcess::NormalExit || cmake.exitCode() != 0)
+    if (!cmake.waitForFinished(120000)) {
+        cmake.kill();
+        cmake.waitForFinished();
+        return QStringLiteral("the install did not end within two minutes\n") + QString::fromLocal8Bit(cmake.readAll());
+    }
+    if (cmake.exitStatus() != QProcess::NormalExit || cmake.exitCode() != 0)
         return QString::fromLocal8Bit(cmake.readAll()) + cmake.errorString();
     return QString();
 }
@@ -121,6 +146,22 @@ QProcessEnvironment onlyPath()
     QProcessEnvironment env;
     env.insert("PATH", qEnvironmentVariable("PATH"));
     return env;
+}
+
+// Starts the install check of the program at path, with nothing in the
+// environment but PATH, from /, as this user or as nobody (through setpriv,
+// which the caller has found).
+void startCheck(QProcess &program, const QString &path, bool asNobody)
+{
+    QProcessEnvironment env = onlyPath();
+    env.insert("ORVELLE_CHECK_INSTALL", "1");
+    program.setProcessEnvironment(env);
+    program.setWorkingDirectory("/");
+    if (asNobody)
+        program.start(QStandardPaths::findExecutable("setpriv"),
+                      {"--reuid=65534", "--regid=65534", "--clear-groups", path});
+    else
+        program.start(path, {});
 }
 
 // Whether the process holds a whole-file lock (flock) on the file at path.
@@ -281,6 +322,49 @@ private slots:
                     .contains("Exec=\"/usr/" ORVELLE_INSTALL_BINDIR "/" + kName + "\""));
     }
 
+    // A relative prefix and a relative DESTDIR count from the working folder,
+    // as CMake's own rules have it; the install ends, and every folder it
+    // makes there is 0755 under umask 077.
+    void relativeFolders_data()
+    {
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QString>("destdir");
+        QTest::addColumn<QString>("bin");   // where the executable goes, from the working folder
+        QTest::newRow("relative prefix") << "relp" << "" << "relp";
+        QTest::newRow("relative DESTDIR") << "/usr" << "stage" << "stage/usr";
+        QTest::newRow("relative DESTDIR, prefix /") << "/" << "stage" << "stage";
+        QTest::newRow("relative DESTDIR and prefix") << "relp" << "stage" << "stage<working>/relp";
+    }
+    void relativeFolders()
+    {
+        QFETCH(QString, prefix);
+        QFETCH(QString, destdir);
+        QFETCH(QString, bin);
+        QTemporaryDir working;
+        QVERIFY(working.isValid());
+        const QString folder = QFileInfo(working.path()).canonicalFilePath();
+        const QString failure = install(prefix, destdir, 077, folder);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QVERIFY(QFileInfo(folder + '/' + bin.replace("<working>", folder) + "/" ORVELLE_INSTALL_BINDIR "/" + kName)
+                    .isExecutable());
+        const QMap<QString, mode_t> modes = modesUnder(folder);
+        const QStringList files = filesUnder(folder).keys();
+        QStringList wrong;
+        for (auto it = modes.cbegin(); it != modes.cend(); ++it) {
+            if (!S_ISDIR(it.value()))
+                continue;
+            if ((it.value() & 07777) != 0755)
+                wrong << QStringLiteral("%1: %2").arg(it.key()).arg(it.value() & 07777, 4, 8, QLatin1Char('0'));
+            // Made only on the way to what is installed.
+            if (!std::any_of(files.cbegin(), files.cend(), [&](const QString &file) {
+                    return file.startsWith(it.key() + '/');
+                }))
+                wrong << it.key() + ": holds nothing";
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
+        QVERIFY(modes.size() > 100);
+    }
+
     // The icon the program's windows carry, at each size a desktop asks for.
     void launcherIcon_data()
     {
@@ -375,14 +459,7 @@ private slots:
         const QStringList before = stateUnder(watched);
 
         QProcess program;
-        QProcessEnvironment env = onlyPath();
-        env.insert("ORVELLE_CHECK_INSTALL", "1");
-        program.setProcessEnvironment(env);
-        program.setWorkingDirectory("/");
-        if (asAnotherUser)
-            program.start(setpriv, {"--reuid=65534", "--regid=65534", "--clear-groups", start});
-        else
-            program.start(start, {});
+        startCheck(program, start, asAnotherUser);
         QVERIFY(program.waitForFinished(60000));
         const QString err = QString::fromLocal8Bit(program.readAllStandardError());
         const QStringList report = QString::fromLocal8Bit(program.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
@@ -398,6 +475,66 @@ private slots:
         QCOMPARE(stateUnder(watched), before);
         if (!lockFolderThere)
             QVERIFY(!QFileInfo::exists(lockFolder));
+    }
+
+    // A dictionary the check cannot read: it names the dictionary and why,
+    // ends with a status other than 0, and leaves the install as it found it
+    // (a write that never finished beside the dictionary included), for root
+    // and for an ordinary user alike.
+    void installCheckOfAnUnreadableDictionary_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<bool>("asAnotherUser");
+        QTest::addColumn<QString>("cause");
+        const QString unfinished = "has a write that never finished beside it";
+        QTest::newRow("a journal beside it, root") << "journal" << false << unfinished;
+        QTest::newRow("a journal beside it, an ordinary user") << "journal" << true << unfinished;
+        QTest::newRow("a write-ahead log beside it") << "wal" << false << unfinished;
+        QTest::newRow("damaged") << "damaged" << false << "is damaged and cannot be read";
+        QTest::newRow("missing") << "missing" << false << "is missing";
+        QTest::newRow("not readable by an ordinary user") << "closed" << true << "no permission to read it";
+    }
+    void installCheckOfAnUnreadableDictionary()
+    {
+        QFETCH(QString, fault);
+        QFETCH(bool, asAnotherUser);
+        QFETCH(QString, cause);
+        if (asAnotherUser && (::geteuid() != 0 || QStandardPaths::findExecutable("setpriv").isEmpty()))
+            QSKIP("only root can start it as another user, with setpriv (util-linux)");
+        const QString prefix = m_temp.filePath("unreadable-" + QString(QTest::currentDataTag()).replace(' ', '-'));
+        const QString failure = install(prefix);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        const QString dictionary = data(prefix) + "/psychic.dll";
+        if (fault == "journal" || fault == "wal") {
+            QFile beside(dictionary + '-' + fault);
+            QVERIFY(beside.open(QIODevice::WriteOnly) && beside.write("x") == 1);
+        } else if (fault == "damaged") {
+            QFile file(dictionary);
+            QVERIFY(file.open(QIODevice::ReadWrite) && file.write(QByteArray(100, '\x5a')) == 100);
+        } else if (fault == "missing") {
+            QVERIFY(QFile::remove(dictionary));
+        } else {
+            QVERIFY(QFile::setPermissions(dictionary, QFile::ReadOwner | QFile::WriteOwner));
+        }
+        const QMap<QString, QByteArray> before = contentsUnder(prefix);
+        const QStringList stateBefore = stateUnder(prefix);
+
+        QProcess program;
+        startCheck(program, executable(prefix), asAnotherUser);
+        QVERIFY(program.waitForFinished(60000));
+        const QStringList report = QString::fromLocal8Bit(program.readAllStandardOutput()).split('\n');
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QVERIFY(program.exitCode() != 0);
+
+        const QString said = "psychic term pages: not read: The dictionary file \"" + dictionary + "\" ";
+        const QStringList lines = report.filter("psychic term pages");
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines[0].startsWith(said) && lines[0].contains(cause), qPrintable(lines[0]));
+        // The other dictionary is read as ever.
+        QVERIFY(report.contains(QStringLiteral("tarot term pages: %1 of %1").arg(rowsOf(m_built + "/tarot.dll", "tarot"))));
+
+        QCOMPARE(contentsUnder(prefix), before);
+        QCOMPARE(stateUnder(prefix), stateBefore);
     }
 
     // With any value but 1 the program starts as usual, with no sign of the
