@@ -21,7 +21,7 @@ QString problemBefore(const QString &path)
 {
     const QFileInfo file(path);
     if (!file.exists())
-        return unreadableDictionaryMessage(DictionaryStatus::Missing, path);
+        return QString();   // the read itself finds it missing
     if (!file.isReadable())
         return QStringLiteral("The dictionary file \"%1\" cannot be read: you have no permission to read it.\r"
                               "Please reinstall the program, or ask its owner to let every user read it.")
