@@ -1,4 +1,5 @@
 #include "platform/RealPlatform.h"
+#include "platform/FileDialog.h"
 #include "platform/Form.h"
 #include "platform/PauseEvents.h"
 #include "platform/WhenHidden.h"
@@ -23,7 +24,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QFile>
@@ -349,27 +349,21 @@ void runModalLoop(QWidget *window)
 
 // ---- file dialogs ----------------------------------------------------------
 
-static QString runFileDialog(QFileDialog &dialog)
-{
-    Form::ModalWait wait(dialog);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return dialog.selectedFiles().constFirst();
-}
-
 QString QtFileDialogs::openFile(QWidget *parent, const FileFilter &f)
 {
-    QFileDialog dialog(parent, f.title, f.initialDir, f.filter);
+    NameOnlyIconProvider icons;
+    FileDialog dialog(parent, f, icons);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    return runFileDialog(dialog);
+    return dialog.run();
 }
 
 QString QtFileDialogs::saveFile(QWidget *parent, const FileFilter &f)
 {
-    QFileDialog dialog(parent, f.title, f.initialDir, f.filter);
+    NameOnlyIconProvider icons;
+    FileDialog dialog(parent, f, icons);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(f.defaultExt);
-    return runFileDialog(dialog);
+    return dialog.run();
 }
 
 // ---- printer ---------------------------------------------------------------

@@ -1,0 +1,173 @@
+#include "platform/FileDialog.h"
+#include "platform/Form.h"
+
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileSystemModel>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeDatabase>
+#include <QPushButton>
+
+namespace platform {
+
+QIcon NameOnlyIconProvider::icon(const QFileInfo &info) const
+{
+    if (info.isRoot())
+        return icon(Drive);
+    if (info.isDir())
+        return icon(Folder);
+    // By the name and what stat says of it; nothing is opened.
+    const QMimeType mime = QMimeDatabase().mimeTypeForFile(info, QMimeDatabase::MatchExtension);
+    const QIcon themed = QIcon::fromTheme(mime.iconName(), QIcon::fromTheme(mime.genericIconName()));
+    return themed.isNull() ? icon(File) : themed;
+}
+
+QString NameOnlyIconProvider::type(const QFileInfo &info) const
+{
+    if (info.isRoot())
+        return QCoreApplication::translate("QAbstractFileIconProvider", "Drive");
+    if (info.isFile()) {
+        const QMimeType mime = QMimeDatabase().mimeTypeForFile(info, QMimeDatabase::MatchExtension);
+        return mime.comment().isEmpty() ? mime.name() : mime.comment();
+    }
+    if (info.isDir())
+        return QCoreApplication::translate("QAbstractFileIconProvider", "Folder", "All other platforms");
+    if (info.isSymLink())
+        return QCoreApplication::translate("QAbstractFileIconProvider", "Shortcut", "All other platforms");
+    return QCoreApplication::translate("QAbstractFileIconProvider", "Unknown");
+}
+
+namespace {
+
+// Watches every object while a dialog is made.  The folder model is the
+// dialog's first child; the next child added finds it made.
+class ChildWatch : public QObject
+{
+public:
+    explicit ChildWatch(QAbstractFileIconProvider &icons) : m_icons(icons) {}
+
+    bool eventFilter(QObject *receiver, QEvent *event) override
+    {
+        if (m_given || event->type() != QEvent::ChildAdded || !qobject_cast<QFileDialog *>(receiver))
+            return false;
+        if (auto *model = receiver->findChild<QFileSystemModel *>(QString(), Qt::FindDirectChildrenOnly)) {
+            model->setIconProvider(&m_icons);
+            m_given = true;
+        }
+        return false;
+    }
+
+private:
+    QAbstractFileIconProvider &m_icons;
+    bool m_given = false;
+};
+
+QString dialogText(const char *text)
+{
+    return QCoreApplication::translate("QFileDialog", text);
+}
+
+} // namespace
+
+IconHandOver::IconHandOver(QAbstractFileIconProvider &icons) : m_watch(std::make_unique<ChildWatch>(icons))
+{
+    QCoreApplication::instance()->installEventFilter(m_watch.get());
+}
+
+IconHandOver::~IconHandOver() = default;
+
+void IconHandOver::handedOver()
+{
+    m_watch.reset();
+}
+
+FileDialog::FileDialog(QWidget *parent, const FileFilter &filter, NameOnlyIconProvider &icons)
+    : IconHandOver(icons), QFileDialog(parent, filter.title, filter.initialDir, filter.filter)
+{
+    handedOver();
+    setIconProvider(&icons);   // the same, for the side bar's icons too
+    if (QLineEdit *name = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))) {
+        name->installEventFilter(this);
+        // After the dialog's own check, which judges the first quoted name.
+        connect(name, &QLineEdit::textChanged, this, [this] {
+            auto *buttons = findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+            if (nameHasQuote() && buttons && buttons->button(QDialogButtonBox::Open))
+                buttons->button(QDialogButtonBox::Open)->setEnabled(true);
+        });
+    }
+}
+
+QString FileDialog::run()
+{
+    Form::ModalWait wait(*this);
+    if (exec() != QDialog::Accepted)
+        return QString();
+    if (!m_chosen.isEmpty())
+        return m_chosen;
+    return selectedFiles().isEmpty() ? QString() : selectedFiles().constFirst();
+}
+
+bool FileDialog::nameHasQuote() const
+{
+    const QLineEdit *name = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    return name && name->text().contains(QLatin1Char('"'));
+}
+
+bool FileDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    // Enter in the name box takes a quoted name even where the dialog has
+    // turned its button off for the first quoted part.
+    if (event->type() == QEvent::KeyPress && nameHasQuote()) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            accept();
+            return true;
+        }
+    }
+    return QFileDialog::eventFilter(watched, event);
+}
+
+void FileDialog::accept()
+{
+    m_chosen.clear();
+    QLineEdit *name = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    if (!nameHasQuote()) {
+        QFileDialog::accept();
+        return;
+    }
+    // A leading ~/ is home, as Qt takes it in a name with no quote.
+    QString typed = name->text();
+    if (typed.startsWith(QLatin1String("~/")) && !QFileInfo::exists(directory().absoluteFilePath(typed)))
+        typed = QDir::homePath() + typed.mid(1);
+    QString path = directory().absoluteFilePath(typed);
+    QFileInfo file(path);
+    if (file.isDir()) {
+        setDirectory(file.absoluteFilePath());
+        name->clear();
+        return;
+    }
+    if (acceptMode() == AcceptSave) {
+        if (!defaultSuffix().isEmpty() && !file.fileName().contains(QLatin1Char('.'))) {
+            path += QLatin1Char('.') + defaultSuffix();
+            file.setFile(path);
+        }
+        if (file.exists() && !testOption(DontConfirmOverwrite)
+            && QMessageBox::warning(this, windowTitle(),
+                                    dialogText("%1 already exists.\nDo you want to replace it?").arg(file.fileName()),
+                                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+                != QMessageBox::Yes)
+            return;
+    } else if (!file.isFile()) {
+        QMessageBox::warning(this, windowTitle(),
+                             dialogText("%1\nFile not found.\nPlease verify the correct file name was given.")
+                                 .arg(file.fileName()));
+        return;
+    }
+    m_chosen = path;
+    QDialog::accept();
+}
+
+} // namespace platform

@@ -1,0 +1,61 @@
+#pragma once
+// The Open and Save dialogs behind platform::QtFileDialogs.
+
+#include "platform/Platform.h"
+
+#include <QFileDialog>
+#include <QFileIconProvider>
+
+#include <memory>
+
+namespace platform {
+
+// Icons and type names from a file's name and kind alone.  The usual
+// provider guesses a type from the first bytes of any file whose name says
+// nothing, and a read of some files never returns (/proc/kmsg as root, a
+// file on a network mount whose server has gone), which would stop the
+// dialog for good.
+class NameOnlyIconProvider : public QFileIconProvider
+{
+public:
+    using QFileIconProvider::icon;
+    QIcon icon(const QFileInfo &info) const override;
+    QString type(const QFileInfo &info) const override;
+};
+
+// Hands the provider to the folder model of a file dialog as soon as the
+// model is made: the dialog lists its first folder within its constructor,
+// and that listing must not use the usual provider.  A base of FileDialog,
+// made before QFileDialog and done with once the dialog is made.
+class IconHandOver
+{
+protected:
+    explicit IconHandOver(QAbstractFileIconProvider &icons);
+    ~IconHandOver();
+    void handedOver();
+
+private:
+    std::unique_ptr<QObject> m_watch;
+};
+
+// Qt's own dialog widgets, naming the one file the user typed.  Qt reads the
+// text between double quotes in the name box as a list of names and keeps
+// the first; here the whole text is the name, since a file name on Linux may
+// hold a quote.  The provider must outlive the dialog.
+class FileDialog : private IconHandOver, public QFileDialog
+{
+public:
+    FileDialog(QWidget *parent, const FileFilter &filter, NameOnlyIconProvider &icons);
+
+    // Runs the dialog; the file chosen, or empty when cancelled.
+    QString run();
+
+    void accept() override;
+
+private:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool nameHasQuote() const;
+    QString m_chosen;
+};
+
+} // namespace platform
