@@ -191,8 +191,9 @@ class TestInstall : public QObject
     QString m_prefix;
     QString m_built = FakePlatform::builtProgramFolder();
 
-    // Installed under umask 000 and 077 into a prefix whose bin/, lib/ and
-    // share/ were there before, with a mode of their own.
+    // Installed under umask 000 and 077 into a prefix whose bin/, lib/,
+    // share/ and data folder were there before, with a mode of their own,
+    // and the data folder's cards/ too.
     QMap<int, QString> m_umaskPrefixes;
     static constexpr mode_t kPreexistingMode = 0775;
 
@@ -209,8 +210,11 @@ class TestInstall : public QObject
                             QString(ORVELLE_INSTALL_LIBDIR).section('/', 0, 0),
                             QString(ORVELLE_INSTALL_DATADIR).section('/', 0, 0)};
         folders.removeDuplicates();
+        folders << ORVELLE_INSTALL_DATADIR "/" + kName;
         return folders;
     }
+    // Copied whole by the install, which sets it to 0755 though it was there.
+    static QString preexistingCopied() { return ORVELLE_INSTALL_DATADIR "/" + kName + "/cards"; }
 
     // The install check's report of a program whose data lies in dataFolder
     // and its module in moduleFolder: every card face, spread picture and
@@ -254,7 +258,8 @@ private slots:
                                        .arg(umask, 3, 8, QLatin1Char('0'));
             QCOMPARE(::mkdir(QFile::encodeName(prefix).constData(), 0755), 0);
             QCOMPARE(::chmod(QFile::encodeName(prefix).constData(), 0755), 0);
-            for (const QString &folder : preexisting()) {
+            const QStringList made = preexisting() << preexistingCopied();
+            for (const QString &folder : made) {
                 const QByteArray path = QFile::encodeName(prefix + '/' + folder);
                 QCOMPARE(::mkdir(path.constData(), kPreexistingMode), 0);
                 QCOMPARE(::chmod(path.constData(), kPreexistingMode), 0);
@@ -322,20 +327,27 @@ private slots:
                     .contains("Exec=\"/usr/" ORVELLE_INSTALL_BINDIR "/" + kName + "\""));
     }
 
-    // A relative prefix and a relative DESTDIR count from the working folder,
-    // as CMake's own rules have it; the install ends, and every folder it
-    // makes there is 0755 under umask 077.
-    void relativeFolders_data()
+    // The folders the install makes are where the files go, however the
+    // prefix and DESTDIR are written, and nowhere else: a relative one counts
+    // from the working folder, as CMake's own rules have it, and a `..` after
+    // a link climbs from where the link leads.  The install ends, and every
+    // folder it makes is 0755 under umask 077.  The working folder holds a
+    // link, "link", to "deep/real".
+    void foldersWhereTheFilesGo_data()
     {
-        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QString>("prefix");    // "<working>": the working folder
         QTest::addColumn<QString>("destdir");
         QTest::addColumn<QString>("bin");   // where the executable goes, from the working folder
         QTest::newRow("relative prefix") << "relp" << "" << "relp";
         QTest::newRow("relative DESTDIR") << "/usr" << "stage" << "stage/usr";
         QTest::newRow("relative DESTDIR, prefix /") << "/" << "stage" << "stage";
         QTest::newRow("relative DESTDIR and prefix") << "relp" << "stage" << "stage<working>/relp";
+        QTest::newRow(".. after a link") << "<working>/link/../inst" << "" << "deep/inst";
+        QTest::newRow("relative, .. after a link") << "link/../inst" << "" << "deep/inst";
+        QTest::newRow("DESTDIR with .. after a link") << "/usr" << "<working>/link/../stage" << "deep/stage/usr";
+        QTest::newRow("relative DESTDIR with .. after a link") << "/" << "link/../stage" << "deep/stage";
     }
-    void relativeFolders()
+    void foldersWhereTheFilesGo()
     {
         QFETCH(QString, prefix);
         QFETCH(QString, destdir);
@@ -343,7 +355,20 @@ private slots:
         QTemporaryDir working;
         QVERIFY(working.isValid());
         const QString folder = QFileInfo(working.path()).canonicalFilePath();
-        const QString failure = install(prefix, destdir, 077, folder);
+        // The link's target holds a file of its own, so that every folder
+        // here holds one.
+        QVERIFY(QDir(folder).mkpath("deep/real"));
+        for (const QString &made : {folder + "/deep", folder + "/deep/real"})
+            QVERIFY(QFile::setPermissions(made, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                    | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
+                                                    | QFile::ExeOther));
+        QFile mark(folder + "/deep/real/mark");
+        QVERIFY(mark.open(QIODevice::WriteOnly));
+        mark.close();
+        QVERIFY(QFile::link("deep/real", folder + "/link"));
+
+        const QString failure = install(prefix.replace("<working>", folder), destdir.replace("<working>", folder),
+                                        077, folder);
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
         QVERIFY(QFileInfo(folder + '/' + bin.replace("<working>", folder) + "/" ORVELLE_INSTALL_BINDIR "/" + kName)
                     .isExecutable());
@@ -385,7 +410,8 @@ private slots:
     // Whatever the installer's umask, every folder the install makes is
     // 0755, every file 0644 but the executable (0755) and the module, which
     // is as the distribution has shared objects (0644 on Debian); the folders
-    // that were there keep their mode.  The whole install is there.
+    // that were there keep their mode, but those copied whole, which are
+    // 0755 too.  The whole install is there.
     void modesWhateverTheUmask_data()
     {
         QTest::addColumn<int>("umask");
