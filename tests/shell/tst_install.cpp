@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -112,10 +113,46 @@ QString install(const QString &prefix, const QString &destdir = QString(), int u
     return QString();
 }
 
-QStringList desktopEntry(const QString &path)
+QStringList entryLines(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly | QIODevice::Text) ? QString::fromUtf8(f.readAll()).split('\n') : QStringList();
+}
+
+// The program an entry's Exec value starts when it is one quoted argument,
+// read by the rules of desktop entries: first the escapes of any string
+// value (\s, \n, \t, \r, \\), then those of a quoted argument (a backslash
+// before ", `, $ or \; %% for %).  Empty when the value breaks a rule.
+QString execProgram(const QString &value)
+{
+    QString text;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        if (value[i] != '\\') {
+            text += value[i];
+            continue;
+        }
+        static const QHash<QChar, QChar> escapes{{'s', ' '}, {'n', '\n'}, {'t', '\t'}, {'r', '\r'}, {'\\', '\\'}};
+        if (++i == value.size() || !escapes.contains(value[i]))
+            return QString();
+        text += escapes.value(value[i]);
+    }
+    if (text.size() < 2 || !text.startsWith('"') || !text.endsWith('"'))
+        return QString();
+    QString program;
+    for (qsizetype i = 1; i < text.size() - 1; ++i) {
+        const QChar c = text[i];
+        if (c == '\\' || c == '%') {
+            const QString follows = c == '%' ? QStringLiteral("%") : QStringLiteral("\"`$\\");
+            if (++i == text.size() - 1 || !follows.contains(text[i]))
+                return QString();
+            program += text[i];
+        } else if (QStringLiteral("\"`$").contains(c)) {
+            return QString();   // must have a backslash before it
+        } else {
+            program += c;
+        }
+    }
+    return program;
 }
 
 qsizetype filesIn(const QString &folder)
@@ -297,13 +334,35 @@ private slots:
         QCOMPARE(QDir(QFileInfo(executable()).path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{kName});
     }
 
-    void desktopEntryIsValid()
+    // The entry names the installed executable by its absolute path, a
+    // relative prefix counted from the working folder, and passes
+    // desktop-file-validate whatever the prefix holds.
+    void desktopEntry_data()
     {
-        const QString entry = m_prefix + "/" ORVELLE_INSTALL_DATADIR "/applications/" + kName + ".desktop";
-        const QStringList lines = desktopEntry(entry);
-        QVERIFY(lines.contains("Exec=\"" + executable() + "\""));
+        QTest::addColumn<QString>("prefix");   // "<working>": the working folder
+        QTest::newRow("absolute prefix") << "<working>/prefix";
+        QTest::newRow("relative prefix") << "relp";
+        QTest::newRow("a space, %, \", $ and a backtick") << "<working>/a b%41%b\"$HOME`id`";
+    }
+    void desktopEntry()
+    {
+        QFETCH(QString, prefix);
+        QTemporaryDir working;
+        QVERIFY(working.isValid());
+        const QString folder = QFileInfo(working.path()).canonicalFilePath();
+        prefix.replace("<working>", folder);
+        const QString failure = install(prefix, QString(), -1, folder);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        const QString absolute = QDir::isAbsolutePath(prefix) ? prefix : folder + '/' + prefix;
+        const QString entry = absolute + "/" ORVELLE_INSTALL_DATADIR "/applications/" + kName + ".desktop";
+        const QStringList lines = entryLines(entry);
         QVERIFY(lines.contains("Icon=" + kName));
         QVERIFY(lines.contains("Name=Zeph Orvelle"));
+        const QStringList exec = lines.filter(QRegularExpression("^Exec="));
+        QCOMPARE(exec.size(), 1);
+        QCOMPARE(execProgram(exec[0].mid(5)), executable(absolute));
+        QVERIFY(QFileInfo(executable(absolute)).isExecutable());
+
         const QString validate = QStandardPaths::findExecutable("desktop-file-validate");
         if (validate.isEmpty())
             QSKIP("desktop-file-validate (desktop-file-utils) is not installed");
@@ -323,7 +382,7 @@ private slots:
         const QString failure = install("/usr", staged);
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
         QVERIFY(QFileInfo(staged + "/usr/" ORVELLE_INSTALL_BINDIR "/" + kName).isExecutable());
-        QVERIFY(desktopEntry(staged + "/usr/" ORVELLE_INSTALL_DATADIR "/applications/" + kName + ".desktop")
+        QVERIFY(entryLines(staged + "/usr/" ORVELLE_INSTALL_DATADIR "/applications/" + kName + ".desktop")
                     .contains("Exec=\"/usr/" ORVELLE_INSTALL_BINDIR "/" + kName + "\""));
     }
 
