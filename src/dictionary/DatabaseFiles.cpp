@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,31 +11,51 @@
 int openRegular(const QByteArray &name)
 {
     struct stat info;
-    if (::stat(name.constData(), &info) != 0 || !S_ISREG(info.st_mode))
+    if (::stat(name.constData(), &info) != 0)
         return -1;
+    if (!S_ISREG(info.st_mode)) {
+        errno = 0;
+        return -1;
+    }
     // It may have been swapped since: checked again on what was opened.
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return -1;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
+    int error = 0;   // another kind of file
+    if (::fstat(fd, &info) != 0)
+        error = errno;
+    else if (S_ISREG(info.st_mode))
+        return fd;
+    ::close(fd);
+    errno = error;
+    return -1;
 }
 
-bool unfinishedWriteBeside(const QString &path)
+std::optional<WriteBeside> unfinishedWriteBeside(const QString &path)
 {
-    for (const char *suffix : {"-journal", "-wal"}) {
-        const int fd = openRegular(QFile::encodeName(path) + suffix);
-        if (fd < 0)
-            continue;
-        // An empty one, or a journal whose header is zeroed, holds nothing.
+    using Kind = WriteBeside::Kind;
+    for (const auto &[kind, suffix] : {std::pair{Kind::Journal, "-journal"}, std::pair{Kind::Log, "-wal"}}) {
+        const WriteBeside beside{kind, path + QLatin1String(suffix), QString()};
+        const auto unreadable = [&](int error) {
+            WriteBeside why = beside;
+            why.unreadable = error ? QString::fromLocal8Bit(std::strerror(error))
+                                   : QStringLiteral("it is not a regular file");
+            return why;
+        };
+        const int fd = openRegular(QFile::encodeName(beside.path));
+        if (fd < 0) {
+            if (errno == ENOENT || errno == ENOTDIR)
+                continue;   // none there
+            return unreadable(errno);
+        }
         char first = 0;
-        const bool changes = ::pread(fd, &first, 1, 0) == 1 && first != 0;
+        const ssize_t read = ::pread(fd, &first, 1, 0);
+        const int error = errno;
         ::close(fd);
-        if (changes)
-            return true;
+        if (read < 0)
+            return unreadable(error);
+        if (read == 1 && first != 0)
+            return beside;
     }
-    return false;
+    return std::nullopt;
 }

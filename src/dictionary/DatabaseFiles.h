@@ -6,13 +6,24 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 // A descriptor for reading the file at name (its links followed) when it is
-// a regular file, otherwise -1.  Nothing else is opened in a way that could
-// wait: a FIFO waits in open for a writer that never comes, a device may
-// read without end.  The caller closes it.
+// a regular file, otherwise -1 with errno set: that of the stat or open that
+// failed, or 0 for a file of another kind.  Nothing else is opened in a way
+// that could wait: a FIFO waits in open for a writer that never comes, a
+// device may read without end.  The caller closes it.
 int openRegular(const QByteArray &name);
 
-// Whether a rollback journal or write-ahead log beside the database at path
-// holds changes that are not in the file alone: a write to it still under
-// way, or cut off.  Such a file is not to be read alone.
-bool unfinishedWriteBeside(const QString &path);
+// A rollback journal or write-ahead log beside a database file that keeps
+// the file from being read alone: one holding changes that are not in the
+// file (a write to it still under way, or cut off), or one that cannot be
+// read, which may hold them.  An empty one, or a journal whose header is
+// zeroed, holds nothing.
+struct WriteBeside {
+    enum class Kind { Journal, Log };
+    Kind kind;
+    QString path;         // the journal or log
+    QString unreadable;   // why it cannot be read; empty when it was read
+};
+std::optional<WriteBeside> unfinishedWriteBeside(const QString &path);

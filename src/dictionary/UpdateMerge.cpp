@@ -397,7 +397,8 @@ MergeResult mergeDictionary(const QString &sourcePath, const QString &targetPath
     case FileCheck::Whole:
         break;
     }
-    // The update is read alone: one with changes beside it is not read.
+    // The update is read alone: one with changes beside it, or with a
+    // journal or log beside it that cannot be read to tell, is not read.
     if (unfinishedWriteBeside(sourcePath))
         return outcome(MergeOutcome::NothingToUpdate);
     if (!QFileInfo(targetPath).isFile())

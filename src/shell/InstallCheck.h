@@ -6,8 +6,8 @@
 // dictionary it cannot read, and why), and ends.
 // It runs before anything of the desktop starts: it needs no display or
 // window system, shows no window, and writes nothing (no single-copy lock,
-// no settings, no dictionary opened for writing: a write that never
-// finished beside a dictionary is reported, not undone).  Any other value
+// no settings, no dictionary opened for writing: a journal or write-ahead
+// log beside a dictionary is reported and left as it lies).  Any other value
 // starts the program as usual.
 
 namespace installcheck {

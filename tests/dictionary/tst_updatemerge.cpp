@@ -544,7 +544,8 @@ private slots:
 
     // Update files that must not be believed: a view that computes rows
     // without end, a file cut short, a page whose rows read as blank ones
-    // and a page overwritten; and a dictionary that refuses a row.  Nothing
+    // and a page overwritten, one with a write beside it or a journal that
+    // cannot be read; and a dictionary that refuses a row.  Nothing
     // is added, and the user is told which: damage is named so.
     void failedUpdateAddsNothing_data()
     {
@@ -557,6 +558,8 @@ private slots:
         QTest::newRow("the dictionary refuses the 1500th row") << "refused" << "write";
         QTest::newRow("an unfinished write beside it") << "journal" << "nothing";
         QTest::newRow("rows only in its write-ahead log") << "wal" << "nothing";
+        // One the program cannot read to tell whether it holds a write.
+        QTest::newRow("a journal beside it that cannot be read") << "unreadable journal" << "nothing";
     }
     void failedUpdateAddsNothing()
     {
@@ -593,6 +596,8 @@ private slots:
                 leaveUnfinishedWrite(update, "psychic", 2000);
             else if (kind == "wal")
                 leaveRowsInTheLog(update, "psychic");
+            else if (kind == "unreadable journal")
+                QVERIFY(QDir(folder).mkpath("updates/update.dll-journal"));   // no file at all
             else
                 refuseKey(dictionary, "psychic", rows.at(1499).key);
         }

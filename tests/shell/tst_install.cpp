@@ -564,17 +564,21 @@ private slots:
 
     // A dictionary the check cannot read: it names the dictionary and why,
     // ends with a status other than 0, and leaves the install as it found it
-    // (a write that never finished beside the dictionary included), for root
-    // and for an ordinary user alike.
+    // (a journal or log beside the dictionary included), for root and for an
+    // ordinary user alike.
     void installCheckOfAnUnreadableDictionary_data()
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<bool>("asAnotherUser");
         QTest::addColumn<QString>("cause");
         const QString unfinished = "has a write that never finished beside it";
+        const QString log = "has a write-ahead log beside it";
+        const QString closed = "that cannot be read (Permission denied)";
         QTest::newRow("a journal beside it, root") << "journal" << false << unfinished;
         QTest::newRow("a journal beside it, an ordinary user") << "journal" << true << unfinished;
-        QTest::newRow("a write-ahead log beside it") << "wal" << false << unfinished;
+        QTest::newRow("a journal an ordinary user cannot read") << "closed journal" << true << "journal beside it, \"<dictionary>-journal\", " + closed;
+        QTest::newRow("a write-ahead log beside it") << "wal" << false << log;
+        QTest::newRow("a write-ahead log an ordinary user cannot read") << "closed wal" << true << log + ", \"<dictionary>-wal\", " + closed;
         QTest::newRow("damaged") << "damaged" << false << "is damaged and cannot be read";
         QTest::newRow("missing") << "missing" << false << "is missing";
         QTest::newRow("not readable by an ordinary user") << "closed" << true << "no permission to read it";
@@ -590,9 +594,14 @@ private slots:
         const QString failure = install(prefix);
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
         const QString dictionary = data(prefix) + "/psychic.dll";
-        if (fault == "journal" || fault == "wal") {
-            QFile beside(dictionary + '-' + fault);
+        cause.replace("<dictionary>", dictionary);
+        if (fault.endsWith("journal") || fault.endsWith("wal")) {
+            // Its first byte not 0: a change.  Owned by root, and in the
+            // closed rows readable by root alone.
+            QFile beside(dictionary + '-' + fault.section(' ', -1));
             QVERIFY(beside.open(QIODevice::WriteOnly) && beside.write("x") == 1);
+            if (fault.startsWith("closed"))
+                QVERIFY(beside.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
         } else if (fault == "damaged") {
             QFile file(dictionary);
             QVERIFY(file.open(QIODevice::ReadWrite) && file.write(QByteArray(100, '\x5a')) == 100);
