@@ -9,7 +9,7 @@ packages=(
   qt6-webengine-dev qt6-webengine-dev-tools libqt6webenginecore6-bin
   libgl-dev libglx-dev
   xvfb xauth openbox x11-utils xdotool fonts-dejavu-core
-  desktop-file-utils
+  desktop-file-utils libglib2.0-bin
 )
 
 missing=()

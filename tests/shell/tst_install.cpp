@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -119,11 +120,12 @@ QStringList entryLines(const QString &path)
     return f.open(QIODevice::ReadOnly | QIODevice::Text) ? QString::fromUtf8(f.readAll()).split('\n') : QStringList();
 }
 
-// The program an entry's Exec value starts when it is one quoted argument,
-// read by the rules of desktop entries: first the escapes of any string
-// value (\s, \n, \t, \r, \\), then those of a quoted argument (a backslash
-// before ", `, $ or \; %% for %).  Empty when the value breaks a rule.
-QString execProgram(const QString &value)
+// The arguments of an entry's Exec value, read by the rules of desktop
+// entries: first the escapes of any string value (\s, \n, \t, \r, \\),
+// then the arguments, apart by a space: a quoted one with a backslash before
+// ", `, $ or \, and %% for %, and one not quoted with none of the reserved
+// characters.  Empty when the value breaks a rule or holds a field code.
+QStringList execArguments(const QString &value)
 {
     QString text;
     for (qsizetype i = 0; i < value.size(); ++i) {
@@ -133,26 +135,35 @@ QString execProgram(const QString &value)
         }
         static const QHash<QChar, QChar> escapes{{'s', ' '}, {'n', '\n'}, {'t', '\t'}, {'r', '\r'}, {'\\', '\\'}};
         if (++i == value.size() || !escapes.contains(value[i]))
-            return QString();
+            return {};
         text += escapes.value(value[i]);
     }
-    if (text.size() < 2 || !text.startsWith('"') || !text.endsWith('"'))
-        return QString();
-    QString program;
-    for (qsizetype i = 1; i < text.size() - 1; ++i) {
-        const QChar c = text[i];
-        if (c == '\\' || c == '%') {
-            const QString follows = c == '%' ? QStringLiteral("%") : QStringLiteral("\"`$\\");
-            if (++i == text.size() - 1 || !follows.contains(text[i]))
-                return QString();
-            program += text[i];
-        } else if (QStringLiteral("\"`$").contains(c)) {
-            return QString();   // must have a backslash before it
-        } else {
-            program += c;
+    QStringList arguments;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const bool quoted = text[i] == '"';
+        i += quoted;
+        QString argument;
+        while (i < text.size() && (quoted ? text[i] != '"' : text[i] != ' ')) {
+            const QChar c = text[i++];
+            if (c == '%' || (quoted && c == '\\')) {
+                const QString follows = c == '%' ? QStringLiteral("%") : QStringLiteral("\"`$\\");
+                if (i == text.size() || !follows.contains(text[i]))
+                    return {};
+                argument += text[i++];
+            } else if ((quoted ? QStringLiteral("`$") : QStringLiteral("\t\n\"'\\><~|&;$*?#()`")).contains(c)) {
+                return {};
+            } else {
+                argument += c;
+            }
         }
+        if (quoted && i++ == text.size())
+            return {};   // never closed
+        if (i < text.size() && text[i++] != ' ')
+            return {};
+        arguments << argument;
     }
-    return program;
+    return arguments;
 }
 
 qsizetype filesIn(const QString &folder)
@@ -201,21 +212,21 @@ void startCheck(QProcess &program, const QString &path, bool asNobody)
         program.start(path, {});
 }
 
-// Whether the process holds a whole-file lock (flock) on the file at path.
-bool holdsLock(qint64 pid, const QString &path)
+// The processes that hold a whole-file lock (flock) on the file at path.
+QList<qint64> lockHolders(const QString &path)
 {
+    QList<qint64> holders;
     const PathEntry file = pathEntry(path);
     QFile locks("/proc/locks");
     if (!file.present || !locks.open(QIODevice::ReadOnly | QIODevice::Text))
-        return false;
+        return holders;
     // "1: FLOCK  ADVISORY  WRITE 1234 08:01:5678 0 EOF"; a waiter's line has "->".
     for (const QByteArray &line : locks.readAll().split('\n')) {
         const QList<QByteArray> f = line.simplified().split(' ');
-        if (f.size() >= 6 && f[1] == "FLOCK" && f[4].toLongLong() == pid
-            && f[5].endsWith(':' + QByteArray::number(quint64(file.inode))))
-            return true;
+        if (f.size() >= 6 && f[1] == "FLOCK" && f[5].endsWith(':' + QByteArray::number(quint64(file.inode))))
+            holders << f[4].toLongLong();
     }
-    return false;
+    return holders;
 }
 
 } // namespace
@@ -335,13 +346,16 @@ private slots:
     }
 
     // The entry names the installed executable by its absolute path, a
-    // relative prefix counted from the working folder, and passes
-    // desktop-file-validate whatever the prefix holds.
+    // relative prefix counted from the working folder (through env when the
+    // path holds a %: GLib looks for a program at the path before it turns
+    // %% into %), passes desktop-file-validate whatever the prefix holds,
+    // and gio launch starts the program from it.
     void desktopEntry_data()
     {
         QTest::addColumn<QString>("prefix");   // "<working>": the working folder
         QTest::newRow("absolute prefix") << "<working>/prefix";
         QTest::newRow("relative prefix") << "relp";
+        QTest::newRow("a space, \", $ and a backtick") << "<working>/a b\"$HOME`id`";
         QTest::newRow("a space, %, \", $ and a backtick") << "<working>/a b%41%b\"$HOME`id`";
     }
     void desktopEntry()
@@ -354,24 +368,64 @@ private slots:
         const QString failure = install(prefix, QString(), -1, folder);
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
         const QString absolute = QDir::isAbsolutePath(prefix) ? prefix : folder + '/' + prefix;
+        const QString program = executable(absolute);
+        QVERIFY(QFileInfo(program).isExecutable());
         const QString entry = absolute + "/" ORVELLE_INSTALL_DATADIR "/applications/" + kName + ".desktop";
         const QStringList lines = entryLines(entry);
         QVERIFY(lines.contains("Icon=" + kName));
         QVERIFY(lines.contains("Name=Zeph Orvelle"));
         const QStringList exec = lines.filter(QRegularExpression("^Exec="));
         QCOMPARE(exec.size(), 1);
-        QCOMPARE(execProgram(exec[0].mid(5)), executable(absolute));
-        QVERIFY(QFileInfo(executable(absolute)).isExecutable());
+        const QStringList expected = program.contains('%') ? QStringList{"env", program} : QStringList{program};
+        QCOMPARE(execArguments(exec[0].mid(5)), expected);
 
+        QStringList missing;
         const QString validate = QStandardPaths::findExecutable("desktop-file-validate");
-        if (validate.isEmpty())
-            QSKIP("desktop-file-validate (desktop-file-utils) is not installed");
-        QProcess check;
-        check.setProcessChannelMode(QProcess::MergedChannels);
-        check.start(validate, {entry});
-        QVERIFY(check.waitForFinished());
-        const QByteArray said = check.readAll();
-        QVERIFY2(check.exitCode() == 0 && said.trimmed().isEmpty(), said.constData());
+        if (validate.isEmpty()) {
+            missing << "desktop-file-validate (desktop-file-utils)";
+        } else {
+            QProcess check;
+            check.setProcessChannelMode(QProcess::MergedChannels);
+            check.start(validate, {entry});
+            QVERIFY(check.waitForFinished());
+            const QByteArray said = check.readAll();
+            QVERIFY2(check.exitCode() == 0 && said.trimmed().isEmpty(), said.constData());
+        }
+
+        // Started with no display, it takes its single-copy lock in the
+        // runtime folder given; whoever holds that lock is stopped.
+        const QString gio = QStandardPaths::findExecutable("gio");
+        if (gio.isEmpty()) {
+            missing << "gio (libglib2.0-bin)";
+        } else {
+            QTemporaryDir home, runtime;
+            QVERIFY(home.isValid() && runtime.isValid());
+            QProcessEnvironment env = onlyPath();
+            env.insert("QT_QPA_PLATFORM", "offscreen");
+            env.insert("HOME", home.path());
+            env.insert("XDG_RUNTIME_DIR", runtime.path());
+            // The program writes to what it inherits from gio: a file, not a
+            // pipe that closes when gio ends.
+            const QString said = home.filePath("said");
+            QProcess launch;
+            launch.setProcessEnvironment(env);
+            launch.setProcessChannelMode(QProcess::MergedChannels);
+            launch.setStandardOutputFile(said);
+            launch.start(gio, {"launch", entry});
+            QVERIFY(launch.waitForFinished());
+            QFile output(said);
+            QVERIFY2(launch.exitCode() == 0, (output.open(QIODevice::ReadOnly) ? output.readAll() : QByteArray()).constData());
+            const QString lock = runtime.filePath(kName + ".lock");
+            QTRY_VERIFY_WITH_TIMEOUT(!lockHolders(lock).isEmpty(), 60000);
+            QStringList started;
+            for (qint64 pid : lockHolders(lock)) {
+                started << QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
+                ::kill(pid_t(pid), SIGKILL);
+            }
+            QCOMPARE(started, QStringList{program});
+        }
+        if (!missing.isEmpty())
+            QSKIP(qPrintable(missing.join(", ") + " not installed"));
     }
 
     // A package is made with DESTDIR: the files go under it, the entry
@@ -655,9 +709,9 @@ private slots:
         program.start(executable(), {});
         QVERIFY(program.waitForStarted());
         const QString lock = runtime.filePath(kName + ".lock");
-        QTRY_VERIFY_WITH_TIMEOUT(holdsLock(program.processId(), lock) || program.state() == QProcess::NotRunning,
+        QTRY_VERIFY_WITH_TIMEOUT(lockHolders(lock).contains(program.processId()) || program.state() == QProcess::NotRunning,
                                  60000);
-        const bool locked = holdsLock(program.processId(), lock);
+        const bool locked = lockHolders(lock).contains(program.processId());
         if (program.state() != QProcess::NotRunning) {
             program.kill();
             QVERIFY(program.waitForFinished());
