@@ -89,7 +89,7 @@ FileDialog::FileDialog(QWidget *parent, const FileFilter &filter, NameOnlyIconPr
 {
     handedOver();
     setIconProvider(&icons);   // the same, for the side bar's icons too
-    if (QLineEdit *name = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))) {
+    if (QLineEdit *name = nameEdit()) {
         name->installEventFilter(this);
         // After the dialog's own check, which judges the first quoted name.
         connect(name, &QLineEdit::textChanged, this, [this] {
@@ -110,9 +110,14 @@ QString FileDialog::run()
     return selectedFiles().isEmpty() ? QString() : selectedFiles().constFirst();
 }
 
+QLineEdit *FileDialog::nameEdit() const
+{
+    return findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));   // none in a native dialog
+}
+
 bool FileDialog::nameHasQuote() const
 {
-    const QLineEdit *name = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    const QLineEdit *name = nameEdit();
     return name && name->text().contains(QLatin1Char('"'));
 }
 
@@ -133,7 +138,7 @@ bool FileDialog::eventFilter(QObject *watched, QEvent *event)
 void FileDialog::accept()
 {
     m_chosen.clear();
-    QLineEdit *name = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    QLineEdit *name = nameEdit();
     if (!nameHasQuote()) {
         QFileDialog::accept();
         return;

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+class QLineEdit;
+
 namespace platform {
 
 // Icons and type names from a file's name and kind alone.  The usual
@@ -54,6 +56,7 @@ public:
 
 private:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    QLineEdit *nameEdit() const;
     bool nameHasQuote() const;
     QString m_chosen;
 };
