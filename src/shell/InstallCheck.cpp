@@ -18,34 +18,36 @@ namespace {
 // what the program does with that, and what the user can do.
 QString writeBesideProblem(const QString &path, const WriteBeside &beside)
 {
-    const bool journal = beside.kind == WriteBeside::Kind::Journal;
     const bool read = beside.unreadable.isEmpty();
-    const QString cause = journal ? (read ? QStringLiteral("has a write that never finished beside it, in \"%2\"")
-                                          : QStringLiteral("has a journal beside it, \"%2\", that cannot be read "
-                                                           "(%3): it may hold a write that never finished"))
-                                  : (read ? QStringLiteral("has a write-ahead log beside it, \"%2\"")
-                                          : QStringLiteral("has a write-ahead log beside it, \"%2\", that cannot "
-                                                           "be read (%3)"));
-    // The program's opening undoes a journal's write when it may change the
-    // dictionary, and fails while it may not; a log it reads with the
-    // dictionary where SQLite may keep the log's index beside it, and leaves.
-    const QString outcome =
-        journal ? (read ? QStringLiteral("The program undoes that write the next time it opens the dictionary as a "
-                                         "user who may change it (its owner); until then it cannot read the "
-                                         "dictionary for any other user.\rPlease start the program once as that "
-                                         "user, then run this check again.")
-                        : QStringLiteral("Nor can the program read the dictionary for a user who cannot read that "
-                                         "journal; run as a user who may read the journal and change the dictionary "
-                                         "(their owner), it undoes any write left in the journal.\rPlease start the "
-                                         "program once as that user; if this check still finds the journal "
-                                         "afterwards, that user may remove it."))
-                : (read ? QStringLiteral("The program writes no such log and never folds one into the dictionary: it "
-                                         "reads the dictionary as the log has changed it, or, for a user who may not "
-                                         "make files in that folder, may not read it at all, and the log stays.")
+    QString cause, outcome;
+    if (beside.kind == WriteBeside::Kind::Journal) {
+        // The program's opening undoes a journal's write when it may change
+        // the dictionary, and fails while it may not.
+        cause = read ? QStringLiteral("has a write that never finished beside it, in \"%2\"")
+                     : QStringLiteral("has a journal beside it, \"%2\", that cannot be read (%3): it may hold a "
+                                      "write that never finished");
+        outcome = read ? QStringLiteral("The program undoes that write the next time it opens the dictionary as a "
+                                        "user who may change it (its owner); until then it cannot read the "
+                                        "dictionary for any other user.\rPlease start the program once as that "
+                                        "user, then run this check again.")
+                       : QStringLiteral("Nor can the program read the dictionary for a user who cannot read that "
+                                        "journal; run as a user who may read the journal and change the dictionary "
+                                        "(their owner), it undoes any write left in the journal.\rPlease start the "
+                                        "program once as that user; if this check still finds the journal "
+                                        "afterwards, that user may remove it.");
+    } else {
+        // A log the program reads with the dictionary, where SQLite may keep
+        // the log's index beside it, and leaves.
+        cause = read ? QStringLiteral("has a write-ahead log beside it, \"%2\"")
+                     : QStringLiteral("has a write-ahead log beside it, \"%2\", that cannot be read (%3)");
+        outcome = (read ? QStringLiteral("The program writes no such log and never folds one into the dictionary: "
+                                         "it reads the dictionary as the log has changed it, or, for a user who may "
+                                         "not make files in that folder, may not read it at all, and the log stays.")
                         : QStringLiteral("The program writes no such log and never folds one into the dictionary, "
                                          "and cannot read the dictionary for a user who cannot read the log."))
-                      + QStringLiteral("\rPlease remove the log, and \"%1-shm\" if it is there, then reinstall "
-                                       "the program.");
+                  + QStringLiteral("\rPlease remove the log, and \"%1-shm\" if it is there, then reinstall the "
+                                   "program.");
+    }
     const QString text = QStringLiteral("The dictionary file \"%1\" ") + cause
                          + QStringLiteral(", so the dictionary is not read, and both are left as they are.\r") + outcome;
     return read ? text.arg(path, beside.path) : text.arg(path, beside.path, beside.unreadable);
