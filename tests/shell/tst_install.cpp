@@ -346,10 +346,11 @@ private slots:
     }
 
     // The entry names the installed executable by its absolute path, a
-    // relative prefix counted from the working folder (through env when the
+    // relative prefix counted from the working folder (handed to sh when the
     // path holds a %: GLib looks for a program at the path before it turns
-    // %% into %), passes desktop-file-validate whatever the prefix holds,
-    // and gio launch starts the program from it.
+    // %% into %, and env would take a path holding a = for a variable to
+    // set), passes desktop-file-validate whatever the prefix holds, and gio
+    // launch starts the program from it.
     void desktopEntry_data()
     {
         QTest::addColumn<QString>("prefix");   // "<working>": the working folder
@@ -357,6 +358,8 @@ private slots:
         QTest::newRow("relative prefix") << "relp";
         QTest::newRow("a space, \", $ and a backtick") << "<working>/a b\"$HOME`id`";
         QTest::newRow("a space, %, \", $ and a backtick") << "<working>/a b%41%b\"$HOME`id`";
+        QTest::newRow("an =") << "<working>/eq=a/pfx";
+        QTest::newRow("a % and an =") << "<working>/eq=a%b/pfx";
     }
     void desktopEntry()
     {
@@ -376,7 +379,8 @@ private slots:
         QVERIFY(lines.contains("Name=Zeph Orvelle"));
         const QStringList exec = lines.filter(QRegularExpression("^Exec="));
         QCOMPARE(exec.size(), 1);
-        const QStringList expected = program.contains('%') ? QStringList{"env", program} : QStringList{program};
+        const QStringList expected =
+            program.contains('%') ? QStringList{"sh", "-c", "exec \"$0\"", program} : QStringList{program};
         QCOMPARE(execArguments(exec[0].mid(5)), expected);
 
         QStringList missing;
