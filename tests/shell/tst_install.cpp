@@ -360,6 +360,7 @@ private slots:
         QTest::newRow("a space, %, \", $ and a backtick") << "<working>/a b%41%b\"$HOME`id`";
         QTest::newRow("an =") << "<working>/eq=a/pfx";
         QTest::newRow("a % and an =") << "<working>/eq=a%b/pfx";
+        QTest::newRow("a tab, a newline and a carriage return") << "<working>/t\tn\nr\r/pfx";
     }
     void desktopEntry()
     {
@@ -430,6 +431,31 @@ private slots:
         }
         if (!missing.isEmpty())
             QSKIP(qPrintable(missing.join(", ") + " not installed"));
+    }
+
+    // An entry is UTF-8 text holding no control character but a tab, a
+    // newline and a carriage return, so no entry can start a program whose
+    // path holds another: the install stops with the reason before it puts
+    // any file into the prefix.
+    void prefixNoEntryCanName_data()
+    {
+        QTest::addColumn<QString>("prefix");   // in the working folder
+        QTest::newRow("an escape character") << "a\x1b" "b";
+        QTest::newRow("a delete character") << "a\x7f" "b";
+    }
+    void prefixNoEntryCanName()
+    {
+        QFETCH(QString, prefix);
+        QTemporaryDir working;
+        QVERIFY(working.isValid());
+        const QString absolute = QFileInfo(working.path()).canonicalFilePath() + '/' + prefix;
+        const QString failure = install(absolute);
+        // CMake breaks the message into indented lines.
+        const QString said = failure.simplified();
+        QVERIFY2(said.contains("No desktop entry can start " + executable(absolute) + ":")
+                     && said.contains("Install into a prefix whose path is UTF-8 and holds no other control character."),
+                 qPrintable(failure));
+        QCOMPARE(filesUnder(absolute), (QMap<QString, qint64>()));
     }
 
     // A package is made with DESTDIR: the files go under it, the entry
