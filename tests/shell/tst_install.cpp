@@ -617,7 +617,7 @@ private slots:
     }
 
     // A dictionary the check cannot read: it names the dictionary and why,
-    // ends with a status other than 0, and leaves the install as it found it
+    // ends with status 1, and leaves the install as it found it
     // (a journal or log beside the dictionary included), for root and for an
     // ordinary user alike.
     void installCheckOfAnUnreadableDictionary_data()
@@ -669,17 +669,21 @@ private slots:
 
         QProcess program;
         startCheck(program, executable(prefix), asAnotherUser);
-        QVERIFY(program.waitForFinished(60000));
-        const QStringList report = QString::fromLocal8Bit(program.readAllStandardOutput()).split('\n');
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QVERIFY(program.exitCode() != 0);
+        const bool ended = program.waitForFinished(60000);
+        const QString output = QString::fromLocal8Bit(program.readAllStandardOutput());
+        const QString said = output + QString::fromLocal8Bit(program.readAllStandardError());
+        QVERIFY2(ended, qPrintable("the check did not end within a minute:\n" + said));
+        QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 1,
+                 qPrintable(QStringLiteral("ended with status %1 (%2):\n").arg(program.exitCode()).arg(program.exitStatus()) + said));
+        const QStringList report = output.split('\n');
 
-        const QString said = "psychic term pages: not read: The dictionary file \"" + dictionary + "\" ";
+        const QString named = "psychic term pages: not read: The dictionary file \"" + dictionary + "\" ";
         const QStringList lines = report.filter("psychic term pages");
-        QCOMPARE(lines.size(), 1);
-        QVERIFY2(lines[0].startsWith(said) && lines[0].contains(cause), qPrintable(lines[0]));
+        QVERIFY2(lines.size() == 1, qPrintable(said));
+        QVERIFY2(lines[0].startsWith(named) && lines[0].contains(cause), qPrintable(lines[0]));
         // The other dictionary is read as ever.
-        QVERIFY(report.contains(QStringLiteral("tarot term pages: %1 of %1").arg(rowsOf(m_built + "/tarot.dll", "tarot"))));
+        QVERIFY2(report.contains(QStringLiteral("tarot term pages: %1 of %1").arg(rowsOf(m_built + "/tarot.dll", "tarot"))),
+                 qPrintable(said));
 
         QCOMPARE(contentsUnder(prefix), before);
         QCOMPARE(stateUnder(prefix), stateBefore);
