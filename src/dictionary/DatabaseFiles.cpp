@@ -31,6 +31,37 @@ int openRegular(const QByteArray &name)
     return -1;
 }
 
+namespace {
+
+// What the file at name is when it is there and is not a regular file.
+std::optional<QString> otherKindAt(const QString &name)
+{
+    struct stat info;
+    if (::stat(QFile::encodeName(name).constData(), &info) != 0 || S_ISREG(info.st_mode))
+        return std::nullopt;   // not there (or not to be reached), or a file
+    if (S_ISDIR(info.st_mode))
+        return QStringLiteral("a folder");
+    if (S_ISFIFO(info.st_mode))
+        return QStringLiteral("a FIFO (named pipe)");
+    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode))
+        return QStringLiteral("a device");
+    if (S_ISSOCK(info.st_mode))
+        return QStringLiteral("a socket");
+    return QStringLiteral("a special file");
+}
+
+} // namespace
+
+std::optional<NotAFile> notAFileAtOrBeside(const QString &path)
+{
+    for (const char *suffix : {"", "-journal", "-wal", "-shm"}) {
+        const QString name = path + QLatin1String(suffix);
+        if (const std::optional<QString> kind = otherKindAt(name))
+            return NotAFile{name, *kind};
+    }
+    return std::nullopt;
+}
+
 std::optional<WriteBeside> unfinishedWriteBeside(const QString &path)
 {
     using Kind = WriteBeside::Kind;

@@ -72,13 +72,18 @@ QStringList stateUnder(const QString &folder)
     return state;
 }
 
-// Every file under a folder, by its path inside it, with a digest of its bytes.
+// Every file under a folder, by its path inside it, with a digest of its
+// bytes; of a FIFO or device (which could wait) no digest.
 QMap<QString, QByteArray> contentsUnder(const QString &folder)
 {
     QMap<QString, QByteArray> contents;
     QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         QFile file(it.next());
+        if (!S_ISREG(pathEntry(file.fileName(), true).mode)) {
+            contents.insert(QDir(folder).relativeFilePath(file.fileName()), QByteArray());
+            continue;
+        }
         QCryptographicHash digest(QCryptographicHash::Sha256);
         contents.insert(QDir(folder).relativeFilePath(file.fileName()),
                         file.open(QIODevice::ReadOnly) && digest.addData(&file) ? digest.result() : QByteArray());
@@ -616,10 +621,11 @@ private slots:
             QVERIFY(!QFileInfo::exists(lockFolder));
     }
 
-    // A dictionary the check cannot read: it names the dictionary and why,
-    // ends with status 1, and leaves the install as it found it
-    // (a journal or log beside the dictionary included), for root and for an
-    // ordinary user alike.
+    // A dictionary the check cannot read: it names the dictionary and why
+    // (one that is no file as what it is, not as missing), ends with status
+    // 1, and leaves the install as it found it (a journal or log beside the
+    // dictionary included), for root and for an ordinary user alike; a FIFO
+    // in the dictionary's place or beside it is never waited on.
     void installCheckOfAnUnreadableDictionary_data()
     {
         QTest::addColumn<QString>("fault");
@@ -636,6 +642,11 @@ private slots:
         QTest::newRow("damaged") << "damaged" << false << "is damaged and cannot be read";
         QTest::newRow("missing") << "missing" << false << "is missing";
         QTest::newRow("not readable by an ordinary user") << "closed" << true << "no permission to read it";
+        const QString fifo = "a FIFO (named pipe), not a file";
+        QTest::newRow("a FIFO as its journal") << "fifo journal" << false << "has \"<dictionary>-journal\" beside it, which is " + fifo;
+        QTest::newRow("a FIFO as its journal, an ordinary user") << "fifo journal" << true << "has \"<dictionary>-journal\" beside it, which is " + fifo;
+        QTest::newRow("a folder in its place") << "folder" << false << "is a folder, not a file";
+        QTest::newRow("a FIFO in its place") << "fifo" << false << "is " + fifo;
     }
     void installCheckOfAnUnreadableDictionary()
     {
@@ -649,7 +660,15 @@ private slots:
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
         const QString dictionary = data(prefix) + "/psychic.dll";
         cause.replace("<dictionary>", dictionary);
-        if (fault.endsWith("journal") || fault.endsWith("wal")) {
+        if (fault == "fifo journal") {
+            QCOMPARE(::mkfifo(QFile::encodeName(dictionary + "-journal").constData(), 0644), 0);
+        } else if (fault == "folder" || fault == "fifo") {
+            QVERIFY(QFile::remove(dictionary));
+            if (fault == "folder")
+                QVERIFY(QDir().mkdir(dictionary));
+            else
+                QCOMPARE(::mkfifo(QFile::encodeName(dictionary).constData(), 0644), 0);
+        } else if (fault.endsWith("journal") || fault.endsWith("wal")) {
             // Its first byte not 0: a change.  Owned by root, and in the
             // closed rows readable by root alone.
             QFile beside(dictionary + '-' + fault.section(' ', -1));
@@ -681,6 +700,7 @@ private slots:
         const QStringList lines = report.filter("psychic term pages");
         QVERIFY2(lines.size() == 1, qPrintable(said));
         QVERIFY2(lines[0].startsWith(named) && lines[0].contains(cause), qPrintable(lines[0]));
+        QVERIFY2(!lines[0].contains("missing") || fault == "missing", qPrintable(lines[0]));
         // The other dictionary is read as ever.
         QVERIFY2(report.contains(QStringLiteral("tarot term pages: %1 of %1").arg(rowsOf(m_built + "/tarot.dll", "tarot"))),
                  qPrintable(said));
