@@ -1,6 +1,7 @@
 #include "dictionary/DatabaseFiles.h"
 
 #include <QFile>
+#include <QtEndian>
 
 #include <cerrno>
 #include <cstring>
@@ -50,6 +51,41 @@ std::optional<QString> otherKindAt(const QString &name)
     return QStringLiteral("a special file");
 }
 
+// The super-journal a rollback journal names at its end (left by a write
+// to several databases at once), which SQLite opens by name when it undoes
+// the write: the name, its length, the sum of its bytes and the journal's
+// magic number, as SQLite writes and checks them.
+QString superJournalNamedIn(const QString &journal)
+{
+    const int fd = openRegular(QFile::encodeName(journal));
+    if (fd < 0)
+        return QString();
+    static const unsigned char magic[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+    constexpr quint32 longestName = 512;   // SQLite's longest path on Unix
+    QByteArray name;
+    struct stat info;
+    unsigned char tail[16];
+    if (::fstat(fd, &info) == 0 && info.st_size >= 16
+        && ::pread(fd, tail, sizeof tail, info.st_size - 16) == ssize_t(sizeof tail)
+        && std::memcmp(tail + 8, magic, sizeof magic) == 0) {
+        const quint32 length = qFromBigEndian<quint32>(tail);
+        if (length > 0 && length <= longestName && length <= info.st_size - 16) {
+            name.resize(length);
+            if (::pread(fd, name.data(), length, info.st_size - 16 - length) != ssize_t(length))
+                name.clear();
+            quint32 sum = 0;
+            for (const char c : std::as_const(name))
+                sum += quint32(c);   // as SQLite sums a char
+            if (sum != qFromBigEndian<quint32>(tail + 4))
+                name.clear();
+        }
+    }
+    ::close(fd);
+    if (const qsizetype end = name.indexOf('\0'); end >= 0)
+        name.truncate(end);
+    return QFile::decodeName(name);
+}
+
 } // namespace
 
 std::optional<NotAFile> notAFileAtOrBeside(const QString &path)
@@ -59,6 +95,9 @@ std::optional<NotAFile> notAFileAtOrBeside(const QString &path)
         if (const std::optional<QString> kind = otherKindAt(name))
             return NotAFile{name, *kind};
     }
+    const QString super = superJournalNamedIn(path + QStringLiteral("-journal"));
+    if (const std::optional<QString> kind = super.isEmpty() ? std::nullopt : otherKindAt(super))
+        return NotAFile{super, *kind};
     return std::nullopt;
 }
 

@@ -24,9 +24,10 @@ struct NotAFile {
     QString kind;   // "a folder", "a FIFO (named pipe)", "a device", "a socket"
 };
 // The database file at path or one that SQLite opens beside it (its rollback
-// journal, its write-ahead log and the log's index), looked at with stat
-// alone, links followed: the first that is there and is not a regular file.
-// Files that are not there are no concern of this.
+// journal, its write-ahead log and the log's index), or the super-journal
+// the journal names, looked at with stat alone, links followed (the journal
+// is read only when it is a regular file): the first that is there and is
+// not a regular file.  Files that are not there are no concern of this.
 std::optional<NotAFile> notAFileAtOrBeside(const QString &path);
 
 // A rollback journal or write-ahead log beside a database file that keeps

@@ -137,6 +137,8 @@ private slots:
         QTest::newRow("a FIFO as its write-ahead log") << "-wal" << "fifo" << "a FIFO (named pipe)";
         QTest::newRow("a FIFO as the log's index") << "-shm" << "fifo" << "a FIFO (named pipe)";
         QTest::newRow("a folder as its journal") << "-journal" << "folder" << "a folder";
+        // What a write to several databases at once leaves: SQLite opens it as it undoes the write.
+        QTest::newRow("a FIFO as the super-journal its journal names") << "-mj0A1B2C3D" << "fifo" << "a FIFO (named pipe)";
         QTest::newRow("a folder in its place") << "" << "folder" << "a folder";
         QTest::newRow("a FIFO in its place") << "" << "fifo" << "a FIFO (named pipe)";
         QTest::newRow("a link to a device in its place") << "" << "device" << "a device";
@@ -153,6 +155,10 @@ private slots:
             makeDictionary(folder, "psychic.dll", "psychic", {{"Aura", "a.html", ""}});
         const QString special = path + place;
         const QByteArray name = QFile::encodeName(special);
+        if (place.startsWith("-mj")) {
+            leaveUnfinishedWrite(path, "psychic", 2000);
+            nameSuperJournal(path + "-journal", name);
+        }
         if (kind == "fifo")
             QCOMPARE(::mkfifo(name.constData(), 0600), 0);
         else if (kind == "folder")
