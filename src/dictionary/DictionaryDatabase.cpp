@@ -1,4 +1,5 @@
 #include "dictionary/DictionaryDatabase.h"
+#include "dictionary/DatabaseFiles.h"
 #include "platform/Platform.h"
 #include "shell/ModeFlags.h"
 
@@ -34,6 +35,17 @@ QString unreadableDictionaryMessage(DictionaryStatus status, const QString &path
     case DictionaryStatus::Unavailable:
         return QStringLiteral("The dictionary file \"%1\" cannot be read just now, so no term is listed.\r"
                               "It may be in use by another program; please try again later.").arg(path);
+    case DictionaryStatus::NotAFile:
+        if (const std::optional<NotAFile> found = notAFileAtOrBeside(path)) {
+            if (found->path == path)
+                return QStringLiteral("The dictionary file \"%1\" is %2, not a file, so no term can be listed.\r"
+                                      "Please remove it, then reinstall the program.").arg(path, found->kind);
+            return QStringLiteral("The dictionary file \"%1\" has \"%2\" beside it, which is %3, not a file, so no "
+                                  "term is listed.\rPlease remove \"%2\", or ask the program's owner to, then try "
+                                  "again.").arg(path, found->path, found->kind);
+        }
+        // Put right since it was looked at.
+        return unreadableDictionaryMessage(DictionaryStatus::Unavailable, path);
     case DictionaryStatus::NotADictionary:
     case DictionaryStatus::Damaged:
         break;
@@ -135,6 +147,9 @@ template <class OnRow>
 DictionaryStatus readFile(const QString &path, const QString &sql, const QVariantList &values, OnRow onRow,
                           Connection::Access access = Connection::Access::ReadOnly)
 {
+    // SQLite opens these by name and would wait on a FIFO for ever.
+    if (notAFileAtOrBeside(path))
+        return DictionaryStatus::NotAFile;
     if (!isFile(path))
         return DictionaryStatus::Missing;
     const Connection connection(path, access);

@@ -41,6 +41,7 @@ enum class DictionaryStatus {
     NotADictionary,  // no database, or no table of that name with the columns asked for
     Damaged,         // the database cannot be read to its end
     Unavailable,     // the file cannot be read just now (in use, no permission)
+    NotAFile,        // it, or a file SQLite would open beside it, is a folder, FIFO, device or socket
 };
 
 // The statements that make a dictionary's table, or complete one made
@@ -74,7 +75,9 @@ private:
 // What an error of SQLite tells of the file it was reading.
 DictionaryStatus statusOf(const QSqlError &error);
 
-// What to tell the user of a dictionary file that cannot be read.
+// What to tell the user of a dictionary file that cannot be read.  Of one
+// that is not a file or has such a thing beside it, the files are looked at
+// again (without waiting) to say which and what it is.
 QString unreadableDictionaryMessage(DictionaryStatus status, const QString &path);
 
 // The Key column of a table, in table order.

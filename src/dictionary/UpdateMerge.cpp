@@ -401,7 +401,7 @@ MergeResult mergeDictionary(const QString &sourcePath, const QString &targetPath
     // journal or log beside it that cannot be read to tell, is not read.
     if (unfinishedWriteBeside(sourcePath))
         return outcome(MergeOutcome::NothingToUpdate);
-    if (!QFileInfo(targetPath).isFile())
+    if (notAFileAtOrBeside(targetPath) || !QFileInfo(targetPath).isFile())
         return outcome(MergeOutcome::DictionaryUnavailable);
     const sitepages::InstalledPages pages(QFileInfo(targetPath).path());
 

@@ -58,6 +58,9 @@ QString writeBesideProblem(const QString &path, const WriteBeside &beside)
 // is reported and left as it lies.
 QString problemBefore(const QString &path)
 {
+    // Named before anything would read or open it.
+    if (notAFileAtOrBeside(path))
+        return unreadableDictionaryMessage(DictionaryStatus::NotAFile, path);
     const QFileInfo file(path);
     if (!file.exists())
         return QString();   // the read itself finds it missing

@@ -15,6 +15,7 @@
 #include <QSqlQuery>
 #include <QStringList>
 #include <QTest>
+#include <QtEndian>
 
 struct FixtureRow {
     QString key;
@@ -197,6 +198,26 @@ inline void leaveUnfinishedWrite(const QString &path, const QString &table, int 
     after.open(QIODevice::ReadOnly);
     if (after.readAll() == before)
         qFatal("fixture: the unfinished write left %s as it was", qPrintable(path));
+}
+
+// Ends the journal with the name of a super-journal, as a write to several
+// databases at once does: the name, its length, the sum of its bytes (as
+// chars) and the journal's magic number, after a page number of its own.
+inline void nameSuperJournal(const QString &journal, const QByteArray &superJournal)
+{
+    const auto bigEndian = [](quint32 value) {
+        QByteArray bytes(4, '\0');
+        qToBigEndian(value, bytes.data());
+        return bytes;
+    };
+    quint32 sum = 0;
+    for (const char c : superJournal)
+        sum += quint32(c);
+    QFile file(journal);
+    if (!file.open(QIODevice::Append))
+        qFatal("fixture: cannot write %s", qPrintable(journal));
+    file.write(bigEndian(0x7fffffff) + superJournal + bigEndian(quint32(superJournal.size())) + bigEndian(sum)
+               + QByteArray::fromHex("d9d505f920a163d7"));
 }
 
 // Empties the cells of a page in the middle of an SQLite file, as a disk

@@ -2,12 +2,26 @@
 // read, missing or foreign files, and the databases the build ships.
 #include "DictionaryFixture.h"
 #include "FakePlatform.h"
+#include "FifoWatchdog.h"
+#include "PathEntry.h"
 #include "dictionary/DictionaryDatabase.h"
 #include "shell/ModeFlags.h"
 
 #include <QFileInfo>
 #include <QHash>
 #include <QTest>
+
+#include <optional>
+
+// Every entry of a folder with its type, as ls -l would tell them apart.
+static QStringList entriesOf(const QString &folder)
+{
+    QStringList entries;
+    for (const QString &name : QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        entries << QStringLiteral("%1 %2").arg(name).arg(pathEntry(folder + '/' + name).mode & S_IFMT, 0, 8);
+    }
+    return entries;
+}
 
 class TestDictionaryDb : public QObject
 {
@@ -108,6 +122,80 @@ private slots:
         QCOMPARE(link.status, DictionaryStatus::Damaged);
         QVERIFY(!link.link);
         QVERIFY(unreadableDictionaryMessage(keys.status, path).contains(path));
+    }
+
+    // A dictionary whose file, or a file SQLite would open beside it, is no
+    // file (a FIFO waits in open for a writer that never comes) is named as
+    // what it is, not as missing, at once; nothing beside it is made or
+    // removed.
+    void notAFileIsNamedAtOnce_data()
+    {
+        QTest::addColumn<QString>("place");   // what follows the dictionary's name; "" for the dictionary itself
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("a FIFO as its journal") << "-journal" << "fifo" << "a FIFO (named pipe)";
+        QTest::newRow("a FIFO as its write-ahead log") << "-wal" << "fifo" << "a FIFO (named pipe)";
+        QTest::newRow("a FIFO as the log's index") << "-shm" << "fifo" << "a FIFO (named pipe)";
+        QTest::newRow("a folder as its journal") << "-journal" << "folder" << "a folder";
+        // What a write to several databases at once leaves: SQLite opens it as it undoes the write.
+        QTest::newRow("a FIFO as the super-journal its journal names") << "-mj0A1B2C3D" << "fifo" << "a FIFO (named pipe)";
+        QTest::newRow("a folder in its place") << "" << "folder" << "a folder";
+        QTest::newRow("a FIFO in its place") << "" << "fifo" << "a FIFO (named pipe)";
+        QTest::newRow("a link to a device in its place") << "" << "device" << "a device";
+    }
+    void notAFileIsNamedAtOnce()
+    {
+        QFETCH(QString, place);
+        QFETCH(QString, kind);
+        QFETCH(QString, named);
+        FakePlatform fake;
+        const QString folder = fake.temp.path();
+        const QString path = folder + "/psychic.dll";
+        if (!place.isEmpty())
+            makeDictionary(folder, "psychic.dll", "psychic", {{"Aura", "a.html", ""}});
+        const QString special = path + place;
+        const QByteArray name = QFile::encodeName(special);
+        if (place.startsWith("-mj")) {
+            leaveUnfinishedWrite(path, "psychic", 2000);
+            nameSuperJournal(path + "-journal", name);
+        }
+        if (kind == "fifo")
+            QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        else if (kind == "folder")
+            QVERIFY(QDir().mkdir(special));
+        else
+            QVERIFY(QFile::link("/dev/zero", special));
+        const QStringList before = entriesOf(folder);
+
+        KeyColumn keys;
+        KeyMatches found;
+        LinkLookup link;
+        bool freed = false;
+        {
+            std::optional<FifoWatchdog> watchdog;
+            if (kind == "fifo")
+                watchdog.emplace(special, 5000);
+            keys = readKeys(path, "psychic");
+            found = readMatches(path, "psychic", [](QStringView) { return true; });
+            link = findLink(path, "psychic", "Aura");
+            freed = watchdog && watchdog->freed();
+        }
+        QVERIFY2(!freed, "the read waited on the FIFO");
+        QCOMPARE(keys.status, DictionaryStatus::NotAFile);
+        QVERIFY(keys.keys.isEmpty());
+        QCOMPARE(found.status, DictionaryStatus::NotAFile);
+        QCOMPARE(found.rowCount, 0);
+        QCOMPARE(link.status, DictionaryStatus::NotAFile);
+        QVERIFY(!link.link);
+
+        const QString message = unreadableDictionaryMessage(keys.status, path);
+        const QString said = place.isEmpty()
+                                 ? QString("The dictionary file \"%1\" is %2, not a file").arg(path, named)
+                                 : QString("The dictionary file \"%1\" has \"%2\" beside it, which is %3, not a file")
+                                       .arg(path, special, named);
+        QVERIFY2(message.startsWith(said), qPrintable(message));
+        QVERIFY2(!message.contains("missing"), qPrintable(message));
+        QCOMPARE(entriesOf(folder), before);
     }
 
     // A write that never finished (the program killed, the disk full) leaves

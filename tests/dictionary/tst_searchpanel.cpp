@@ -4,6 +4,7 @@
 #include "DictionaryFixture.h"
 #include "FakeBrowser.h"
 #include "FakePlatform.h"
+#include "FifoWatchdog.h"
 #include "dictionary/BrowserToolbar.h"
 #include "dictionary/DictionaryDatabase.h"
 #include "dictionary/Lookup.h"
@@ -26,6 +27,8 @@
 #include <QTextDocument>
 #include <QToolButton>
 #include <QTreeView>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -465,17 +468,22 @@ private slots:
     }
 
     // A dictionary file that cannot be read is told by name, never taken for
-    // a dictionary without the term.
+    // a dictionary without the term; one that waits to be opened (a FIFO
+    // beside it) is never opened, and the window answers.
     void unreadableDictionaryIsNamed_data()
     {
         QTest::addColumn<QString>("damage");
-        QTest::newRow("missing") << "missing";
-        QTest::newRow("not a database") << "text";
-        QTest::newRow("damaged in its middle") << "damaged";
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("missing") << "missing" << "is missing";
+        QTest::newRow("not a database") << "text" << "is damaged";
+        QTest::newRow("damaged in its middle") << "damaged" << "is damaged";
+        QTest::newRow("a folder in its place") << "folder" << "is a folder, not a file";
+        QTest::newRow("a FIFO as its journal") << "fifo" << "which is a FIFO (named pipe), not a file";
     }
     void unreadableDictionaryIsNamed()
     {
         QFETCH(QString, damage);
+        QFETCH(QString, cause);
         Setup s(false);
         const QString path = s.fake.temp.path() + "/tarot.dll";
         if (damage == "text") {
@@ -485,7 +493,13 @@ private slots:
         } else if (damage == "damaged") {
             makeDictionary(s.fake.temp.path(), "tarot.dll", "tarot", manyRows(3000, "", 60));
             damageMiddlePage(path);
+        } else if (damage == "folder") {
+            QVERIFY(QDir().mkdir(path));
+        } else if (damage == "fifo") {
+            makeDictionary(s.fake.temp.path(), "tarot.dll", "tarot", manyRows(3));
+            QCOMPARE(::mkfifo(QFile::encodeName(path + "-journal").constData(), 0600), 0);
         }
+        const FifoWatchdog watchdog(path + "-journal", 5000);
         MDIIstrelle &m = open(2);
         QVERIFY(listed(m).isEmpty());
         for (QLineEdit *box = m.picLeft->txtKey; const QString &typed : QStringList{"Term", "Term 00001"}) {
@@ -493,10 +507,11 @@ private slots:
             m.picLeft->cmdSearch->click();
         }
         m.picLeft->cmdDisplay->click();
+        QVERIFY2(!watchdog.freed(), "the window waited on the FIFO");
         QCOMPARE(s.fake.messages->shown.size(), 4);   // at load, two searches, Display
         for (const fake::Message &message : s.fake.messages->shown) {
-            QVERIFY2(message.text.contains('"' + path + '"'), qPrintable(message.text));
-            QVERIFY(message.text.contains(damage == "missing" ? "missing" : "damaged"));
+            QVERIFY2(message.text.startsWith("The dictionary file \"" + path + "\" "), qPrintable(message.text));
+            QVERIFY2(message.text.contains(cause), qPrintable(message.text));
             QCOMPARE(message.icon, platform::Icon::Critical);
         }
         QVERIFY(listed(m).isEmpty());

@@ -3,6 +3,8 @@
 // empty files are refused; the progress dialog closes itself.
 #include "DictionaryFixture.h"
 #include "FakePlatform.h"
+#include "FifoWatchdog.h"
+#include "PathEntry.h"
 #include "dictionary/SearchPanel.h"
 #include "dictionary/UpdateMerge.h"
 #include "dictionary/frmIstrelleMain.h"
@@ -20,56 +22,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include <atomic>
-#include <chrono>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-// Frees a merge caught waiting on a FIFO, so that such a merge fails the
-// test instead of hanging it: from `ms` on, until finished, it keeps opening
-// the FIFO for writing, which succeeds only while a reader has it open.
-class FifoWatchdog
-{
-public:
-    FifoWatchdog(const QString &fifo, int ms)
-        : m_thread([this, path = QFile::encodeName(fifo), ms] {
-              std::unique_lock lock(m_mutex);
-              if (m_done.wait_for(lock, std::chrono::milliseconds(ms), [this] { return m_finished; }))
-                  return;
-              while (!m_done.wait_for(lock, std::chrono::milliseconds(50), [this] { return m_finished; })) {
-                  const int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-                  if (fd >= 0) {
-                      m_freed = true;
-                      ::close(fd);
-                  }
-              }
-          })
-    {
-    }
-    ~FifoWatchdog()
-    {
-        {
-            std::lock_guard lock(m_mutex);
-            m_finished = true;
-        }
-        m_done.notify_all();
-        m_thread.join();
-    }
-    // Whether a reader had to be freed.
-    bool freed() const { return m_freed; }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_done;
-    bool m_finished = false;
-    std::atomic<bool> m_freed = false;
-    std::thread m_thread;
-};
 
 // How many descriptors this process has open, and how many of them are
 // open on the file `file`.
@@ -668,23 +623,46 @@ private slots:
         QCOMPARE(fake.messages->texts(), QStringList{dictionary::kNothingToUpdate});
     }
 
-    // A dictionary that cannot be opened is reported, not claimed as updated.
-    void missingDictionaryIsReported()
+    // A dictionary that cannot be opened is reported, not claimed as updated;
+    // one with a FIFO as its journal is not waited on, and stays as it was.
+    void unopenableDictionaryIsReported_data()
     {
+        QTest::addColumn<bool>("fifo");   // else missing
+        QTest::newRow("missing") << false;
+        QTest::newRow("a FIFO as its journal") << true;
+    }
+    void unopenableDictionaryIsReported()
+    {
+        QFETCH(bool, fifo);
         FakePlatform fake;
         const QString update = makeDictionary(fake.temp.path(), "update.dll", "psychic", {{"Omen", "omen.html", "astro"}});
         QDir(fake.temp.path()).mkpath("program");
         fake.app->folder = fake.temp.path() + "/program";
+        const QString path = fake.app->folder + "/psychic.dll";
+        const QList<FixtureRow> dictionary{{"Aura", "dictionary/psychic/aura.html", ""}};
+        if (fifo) {
+            makeDictionary(fake.app->folder, "psychic.dll", "psychic", dictionary);
+            QCOMPARE(::mkfifo(QFile::encodeName(path + "-journal").constData(), 0600), 0);
+        }
         gIstrelleMode = -1;
         fake.fileDialogs->openAnswers << update;
-        form<MDIIstrelle>().picLeft->mnuUpdate_Click();
+        {
+            const FifoWatchdog watchdog(path + "-journal", 5000);
+            form<MDIIstrelle>().picLeft->mnuUpdate_Click();
+            QVERIFY2(!watchdog.freed(), "the update waited on the FIFO");
+        }
         // The main window said so when it loaded, and the update says so again.
-        const QString path = fake.app->folder + "/psychic.dll";
+        const DictionaryStatus status = fifo ? DictionaryStatus::NotAFile : DictionaryStatus::Missing;
         QCOMPARE(fake.messages->texts(),
-                 (QStringList{unreadableDictionaryMessage(DictionaryStatus::Missing, path), dictionary::kDictionaryUnavailable}));
+                 (QStringList{unreadableDictionaryMessage(status, path), dictionary::kDictionaryUnavailable}));
         QCOMPARE(fake.messages->shown.last().icon, platform::Icon::Critical);
         QVERIFY(!isLoaded<frmIstrellePB>());
-        QVERIFY(!QFile::exists(fake.app->folder + "/psychic.dll"));
+        QCOMPARE(QFile::exists(path), fifo);
+        if (fifo) {
+            QVERIFY(S_ISFIFO(pathEntry(path + "-journal").mode));
+            QCOMPARE(::unlink(QFile::encodeName(path + "-journal").constData()), 0);
+            QCOMPARE(readDictionary(path, "psychic"), rowsOf(dictionary));
+        }
     }
 
     // 40,000 new rows go in at once, while the window keeps handling its events.

@@ -72,13 +72,18 @@ QStringList stateUnder(const QString &folder)
     return state;
 }
 
-// Every file under a folder, by its path inside it, with a digest of its bytes.
+// Every file under a folder, by its path inside it, with a digest of its
+// bytes; of a FIFO or device (which could wait) no digest.
 QMap<QString, QByteArray> contentsUnder(const QString &folder)
 {
     QMap<QString, QByteArray> contents;
     QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         QFile file(it.next());
+        if (!S_ISREG(pathEntry(file.fileName(), true).mode)) {
+            contents.insert(QDir(folder).relativeFilePath(file.fileName()), QByteArray());
+            continue;
+        }
         QCryptographicHash digest(QCryptographicHash::Sha256);
         contents.insert(QDir(folder).relativeFilePath(file.fileName()),
                         file.open(QIODevice::ReadOnly) && digest.addData(&file) ? digest.result() : QByteArray());
@@ -646,10 +651,11 @@ private slots:
             QVERIFY(!QFileInfo::exists(lockFolder));
     }
 
-    // A dictionary the check cannot read: it names the dictionary and why,
-    // ends with a status other than 0, and leaves the install as it found it
-    // (a journal or log beside the dictionary included), for root and for an
-    // ordinary user alike.
+    // A dictionary the check cannot read: it names the dictionary and why
+    // (one that is no file as what it is, not as missing), ends with status
+    // 1, and leaves the install as it found it (a journal or log beside the
+    // dictionary included), for root and for an ordinary user alike; a FIFO
+    // in the dictionary's place or beside it is never waited on.
     void installCheckOfAnUnreadableDictionary_data()
     {
         QTest::addColumn<QString>("fault");
@@ -666,6 +672,11 @@ private slots:
         QTest::newRow("damaged") << "damaged" << false << "is damaged and cannot be read";
         QTest::newRow("missing") << "missing" << false << "is missing";
         QTest::newRow("not readable by an ordinary user") << "closed" << true << "no permission to read it";
+        const QString fifo = "a FIFO (named pipe), not a file";
+        QTest::newRow("a FIFO as its journal") << "fifo journal" << false << "has \"<dictionary>-journal\" beside it, which is " + fifo;
+        QTest::newRow("a FIFO as its journal, an ordinary user") << "fifo journal" << true << "has \"<dictionary>-journal\" beside it, which is " + fifo;
+        QTest::newRow("a folder in its place") << "folder" << false << "is a folder, not a file";
+        QTest::newRow("a FIFO in its place") << "fifo" << false << "is " + fifo;
     }
     void installCheckOfAnUnreadableDictionary()
     {
@@ -679,7 +690,15 @@ private slots:
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
         const QString dictionary = data(prefix) + "/psychic.dll";
         cause.replace("<dictionary>", dictionary);
-        if (fault.endsWith("journal") || fault.endsWith("wal")) {
+        if (fault == "fifo journal") {
+            QCOMPARE(::mkfifo(QFile::encodeName(dictionary + "-journal").constData(), 0644), 0);
+        } else if (fault == "folder" || fault == "fifo") {
+            QVERIFY(QFile::remove(dictionary));
+            if (fault == "folder")
+                QVERIFY(QDir().mkdir(dictionary));
+            else
+                QCOMPARE(::mkfifo(QFile::encodeName(dictionary).constData(), 0644), 0);
+        } else if (fault.endsWith("journal") || fault.endsWith("wal")) {
             // Its first byte not 0: a change.  Owned by root, and in the
             // closed rows readable by root alone.
             QFile beside(dictionary + '-' + fault.section(' ', -1));
@@ -699,17 +718,22 @@ private slots:
 
         QProcess program;
         startCheck(program, executable(prefix), asAnotherUser);
-        QVERIFY(program.waitForFinished(60000));
-        const QStringList report = QString::fromLocal8Bit(program.readAllStandardOutput()).split('\n');
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QVERIFY(program.exitCode() != 0);
+        const bool ended = program.waitForFinished(60000);
+        const QString output = QString::fromLocal8Bit(program.readAllStandardOutput());
+        const QString said = output + QString::fromLocal8Bit(program.readAllStandardError());
+        QVERIFY2(ended, qPrintable("the check did not end within a minute:\n" + said));
+        QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 1,
+                 qPrintable(QStringLiteral("ended with status %1 (%2):\n").arg(program.exitCode()).arg(program.exitStatus()) + said));
+        const QStringList report = output.split('\n');
 
-        const QString said = "psychic term pages: not read: The dictionary file \"" + dictionary + "\" ";
+        const QString named = "psychic term pages: not read: The dictionary file \"" + dictionary + "\" ";
         const QStringList lines = report.filter("psychic term pages");
-        QCOMPARE(lines.size(), 1);
-        QVERIFY2(lines[0].startsWith(said) && lines[0].contains(cause), qPrintable(lines[0]));
+        QVERIFY2(lines.size() == 1, qPrintable(said));
+        QVERIFY2(lines[0].startsWith(named) && lines[0].contains(cause), qPrintable(lines[0]));
+        QVERIFY2(!lines[0].contains("missing") || fault == "missing", qPrintable(lines[0]));
         // The other dictionary is read as ever.
-        QVERIFY(report.contains(QStringLiteral("tarot term pages: %1 of %1").arg(rowsOf(m_built + "/tarot.dll", "tarot"))));
+        QVERIFY2(report.contains(QStringLiteral("tarot term pages: %1 of %1").arg(rowsOf(m_built + "/tarot.dll", "tarot"))),
+                 qPrintable(said));
 
         QCOMPARE(contentsUnder(prefix), before);
         QCOMPARE(stateUnder(prefix), stateBefore);
