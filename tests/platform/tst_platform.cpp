@@ -1,6 +1,7 @@
 // The real platform services that tests can check without a desktop, and the
 // form lifecycle.
 #include "FakePlatform.h"
+#include "ModalSteps.h"
 #include "PathEntry.h"
 #include "XServer.h"
 #include "platform/Form.h"
@@ -300,18 +301,17 @@ private slots:
         bool active = false;
         Qt::WindowFlags flags;
         QWidget *parent = nullptr;
-        QTimer::singleShot(0, [&] {
-            QWidget *box = QApplication::activeModalWidget();
-            QVERIFY(box);
+        ModalSteps user({[&](QWidget *box) {
             flags = box->windowFlags();
             parent = box->parentWidget();
             active = QTest::qWaitFor([box] { return box->isActiveWindow(); }, 5000);
             QTest::keyClick(box, Qt::Key_Return);
-        });
+        }});
         platform::QtMessageBoxes boxes;
         QCOMPARE(boxes.show("Application is already running", platform::Buttons::OK, platform::Icon::Information,
                             "Zeph Orvelle"),
                  platform::Answer::OK);
+        QCOMPARE(user.taken, 1);
         QCOMPARE(parent, owned ? &window : nullptr);
         QCOMPARE(bool(flags & Qt::WindowStaysOnTopHint), onTop);
         QVERIFY(active);
