@@ -7,9 +7,13 @@
 // Linked into each test program and set up before main(), so before Qt
 // reads any of these.
 
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -18,8 +22,9 @@ class PrivateHome
 public:
     PrivateHome()
     {
-        std::string pattern = ORVELLE_TEST_HOMES "/home-XXXXXX";
         std::filesystem::create_directories(ORVELLE_TEST_HOMES);
+        removeLeftHomes();
+        std::string pattern = ORVELLE_TEST_HOMES "/home-" + std::to_string(::getpid()) + "-XXXXXX";
         if (!::mkdtemp(pattern.data()))
             std::abort();   // better no run than one in the user's home
         m_home = pattern;
@@ -37,6 +42,21 @@ public:
     }
 
 private:
+    // The homes of runs that ended without removing theirs: killed, or run
+    // as another user after they started.
+    static void removeLeftHomes()
+    {
+        std::error_code ignored;
+        for (const auto &entry : std::filesystem::directory_iterator(ORVELLE_TEST_HOMES, ignored)) {
+            const std::string name = entry.path().filename().string();
+            if (!name.starts_with("home-"))
+                continue;
+            const pid_t owner = std::atoi(name.c_str() + std::strlen("home-"));
+            if (owner > 0 && ::kill(owner, 0) != 0 && errno == ESRCH)
+                std::filesystem::remove_all(entry.path(), ignored);
+        }
+    }
+
     std::string m_home;
 };
 
