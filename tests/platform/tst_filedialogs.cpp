@@ -2,6 +2,7 @@
 // them: the file named is the one the user typed, whole, and a folder whose
 // files never answer a read leaves the dialog working.
 #include "FakePlatform.h"
+#include "ModalSteps.h"
 #include "platform/FileDialog.h"
 #include "platform/RealPlatform.h"
 #include "reading/ReadingFile.h"
@@ -16,7 +17,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeDatabase>
-#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -26,40 +26,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Steps taken in turn, each on the modal window up when its turn comes, from
-// the event loop that waits for it.
-class ModalSteps : public QObject
-{
-public:
-    using Step = std::function<void(QWidget *)>;
-    explicit ModalSteps(QList<Step> steps) : m_steps(std::move(steps))
-    {
-        connect(&m_poll, &QTimer::timeout, this, [this] {
-            QWidget *modal = QApplication::activeModalWidget();
-            if (!modal || !modal->isVisible() || m_steps.isEmpty())
-                return;
-            if (modal == m_last)
-                return;   // still the window the last step acted on
-            m_last = modal;
-            ++taken;
-            // Queued: a step that brings up another window waits in it, and
-            // the poll must go on meanwhile.
-            QMetaObject::invokeMethod(
-                this, [step = m_steps.takeFirst(), window = QPointer<QWidget>(modal)] {
-                    if (window)
-                        step(window);
-                }, Qt::QueuedConnection);
-        });
-        m_poll.start(10);
-    }
-    int taken = 0;
-
-private:
-    QTimer m_poll;
-    QList<Step> m_steps;
-    QPointer<QWidget> m_last;
-};
 
 // Each character as a key carrying its text, as a keyboard sends letters
 // it has no key code of its own for.

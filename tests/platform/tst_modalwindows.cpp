@@ -5,6 +5,7 @@
 // box, and the pointer over a box is the ordinary arrow.
 #include "EventWatch.h"
 #include "FakePlatform.h"
+#include "ModalSteps.h"
 #include "QueuedInput.h"
 #include "TarotRoad.h"
 #include "abilitytest/frmDravimorSoftwareMain.h"
@@ -32,7 +33,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <functional>
 #include <optional>
 
 namespace {
@@ -56,32 +56,6 @@ public:
 private:
     std::unique_ptr<platform::MessageBoxes> m_messages;
     std::unique_ptr<platform::FileDialogs> m_files;
-};
-
-// Runs `act` once, from the event loop that waits for the user, as soon as
-// a modal window is up and `ready` says so.
-class WhileModalUp : public QObject
-{
-public:
-    WhileModalUp(std::function<bool()> ready, std::function<void(QWidget *)> act)
-        : m_ready(std::move(ready)), m_act(std::move(act))
-    {
-        connect(&m_poll, &QTimer::timeout, this, [this] {
-            QWidget *modal = QApplication::activeModalWidget();
-            if (!modal || !modal->isVisible() || !m_ready())
-                return;
-            m_poll.stop();
-            m_act(modal);
-            acted = true;
-        });
-        m_poll.start(5);
-    }
-    bool acted = false;
-
-private:
-    QTimer m_poll;
-    std::function<bool()> m_ready;
-    std::function<void(QWidget *)> m_act;
 };
 
 // Whether the timer by which an access key clicks its button a moment after
@@ -169,19 +143,19 @@ private slots:
             owner = &form<frmDravimorSoftwareMain>();
         }
         QVERIFY(owner->isVisible());
-        WhileModalUp burst([] { return true; }, [&](QWidget *up) {
+        ModalSteps burst({[&](QWidget *up) {
             if (byEscape)
                 queueKey(up, Qt::Key_Escape);
             else
                 queueClose(up);
             queueClose(owner);
-        });
+        }});
         if (modal == "hint")
             form<frmDravimorSoftwareMain>().optName[3]->click();
         else
             launcher.mnuAbout->trigger();
 
-        QVERIFY(burst.acted);
+        QCOMPARE(burst.taken, 1);
         QVERIFY(!isLoaded<frmAbout>() && !isLoaded<frmDravimorSoftwareMsg>());
         QTRY_VERIFY(!owner || !owner->isLoaded());
         if (modal == "hint") {
@@ -261,11 +235,12 @@ private slots:
         QVERIFY(activate(owner));
         const ClickTimer exitsTimer(exit);
         std::optional<bool> ownerStayedUnderTheBox;
-        WhileModalUp closer([&] { return exitsTimer.came; }, [&](QWidget *box) {
-            ownerStayedUnderTheBox = owner && owner->isLoaded() && owner->isVisible();
-            if (auto *dialog = qobject_cast<QDialog *>(box))
-                dialog->reject();
-        });
+        ModalSteps closer({[&](QWidget *box) {
+                              ownerStayedUnderTheBox = owner && owner->isLoaded() && owner->isVisible();
+                              if (auto *dialog = qobject_cast<QDialog *>(box))
+                                  dialog->reject();
+                          }},
+                          [&] { return exitsTimer.came; });
 
         if (road == "querent 1") {
             altKey(owner, Qt::Key_E);
@@ -282,7 +257,7 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         }
 
-        QTRY_VERIFY(closer.acted);
+        QTRY_COMPARE(closer.taken, 1);
         QCOMPARE(ownerStayedUnderTheBox, std::optional<bool>(true));
         // The key was pressed: its click acts once the box has gone.
         QTRY_VERIFY(!owner || !owner->isLoaded());
@@ -329,7 +304,7 @@ private slots:
             looks << Look{handlerReturned, box && box->isVisible(), box && box->isMinimized(),
                           owner && owner->isLoaded() && owner->isVisible(), exitsTimer.came};
         };
-        WhileModalUp minimizer([] { return true; }, [&](QWidget *up) {
+        ModalSteps minimizer({[&](QWidget *up) {
             box = up;
             up->showMinimized();
             queueClose(owner);
@@ -344,7 +319,7 @@ private slots:
                         queueClose(box);
                 });
             });
-        });
+        }});
 
         if (modal == "about") {
             form<frmMain>().mnuAbout->trigger();
@@ -354,7 +329,7 @@ private slots:
         }
         handlerReturned = true;
 
-        QVERIFY(minimizer.acted);
+        QCOMPARE(minimizer.taken, 1);
         QCOMPARE(looks.size(), 2);
         for (const Look &seen : looks) {
             QVERIFY(!seen.handlerReturned);
@@ -397,16 +372,16 @@ private slots:
         form<frmNagScreen>();
         QString shown;
         std::optional<Qt::CursorShape> overBox;
-        WhileModalUp closer([] { return true; }, [&](QWidget *box) {
+        ModalSteps closer({[&](QWidget *box) {
             shown = box->findChild<QLabel *>("qt_msgbox_label") ? box->findChild<QLabel *>("qt_msgbox_label")->text()
                                                                 : QString();
             const QCursor *cursor = QGuiApplication::overrideCursor();
             overBox = cursor ? cursor->shape() : Qt::ArrowCursor;
             qobject_cast<QDialog *>(box)->reject();
-        });
+        }});
         form<frmMain>().cmdSelectOption[0]->click();
 
-        QVERIFY(closer.acted);
+        QCOMPARE(closer.taken, 1);
         QVERIFY2(shown.contains(damaged ? "is damaged" : "psychic.dll"), qPrintable(shown));
         QCOMPARE(overBox, std::optional<Qt::CursorShape>(Qt::ArrowCursor));
         QTRY_VERIFY(!QGuiApplication::overrideCursor());

@@ -1,6 +1,7 @@
 // The real platform services that tests can check without a desktop, and the
 // form lifecycle.
 #include "FakePlatform.h"
+#include "ModalSteps.h"
 #include "PathEntry.h"
 #include "XServer.h"
 #include "platform/Form.h"
@@ -22,6 +23,7 @@
 #include <cstdio>
 
 #include <grp.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -63,12 +65,21 @@ protected:
 const char *const kCopyFolder = "ORVELLE_TEST_LOCK_FOLDER";
 const char *const kCopyUser = "ORVELLE_TEST_LOCK_USER";
 
+// Whether a sanitizer run's leak check can look at this process's threads
+// at exit (through /proc/self/task); it stops the process with an error
+// where it cannot.
+bool g_leaksCheckable = true;
+
 int runCopy(int argc, char **argv)
 {
     if (qEnvironmentVariableIsSet(kCopyUser)) {
         const uid_t user = qEnvironmentVariableIntValue(kCopyUser);
         if (::setgroups(0, nullptr) != 0 || ::setgid(user) != 0 || ::setuid(user) != 0)
             return 3;
+        // Changing user made the process's /proc entries root's; they are its
+        // own again, unless /proc is closed to other users altogether.
+        ::prctl(PR_SET_DUMPABLE, 1);
+        g_leaksCheckable = ::access("/proc/self/task", R_OK) == 0;
     }
     QCoreApplication a(argc, argv);
     platform::QtApplication copy(qEnvironmentVariable(kCopyFolder));
@@ -300,18 +311,17 @@ private slots:
         bool active = false;
         Qt::WindowFlags flags;
         QWidget *parent = nullptr;
-        QTimer::singleShot(0, [&] {
-            QWidget *box = QApplication::activeModalWidget();
-            QVERIFY(box);
+        ModalSteps user({[&](QWidget *box) {
             flags = box->windowFlags();
             parent = box->parentWidget();
             active = QTest::qWaitFor([box] { return box->isActiveWindow(); }, 5000);
             QTest::keyClick(box, Qt::Key_Return);
-        });
+        }});
         platform::QtMessageBoxes boxes;
         QCOMPARE(boxes.show("Application is already running", platform::Buttons::OK, platform::Icon::Information,
                             "Zeph Orvelle"),
                  platform::Answer::OK);
+        QCOMPARE(user.taken, 1);
         QCOMPARE(parent, owned ? &window : nullptr);
         QCOMPARE(bool(flags & Qt::WindowStaysOnTopHint), onTop);
         QVERIFY(active);
@@ -582,6 +592,12 @@ private slots:
         QVERIFY(QDir(planted).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System));
     }
 };
+
+// Read by a sanitizer run's leak check (LeakSanitizer) at exit; unused otherwise.
+extern "C" int __lsan_is_turned_off()
+{
+    return g_leaksCheckable ? 0 : 1;
+}
 
 int main(int argc, char **argv)
 {

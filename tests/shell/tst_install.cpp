@@ -193,11 +193,15 @@ qsizetype rowsOf(const QString &database, const QString &table)
 }
 
 // Nothing in the environment but PATH: no display, no runtime folder, no
-// home, no Qt platform.
+// home, no Qt platform.  A sanitizer run's options go along, so that a child
+// is checked as the run asks (a leak check cannot work in one run as nobody).
 QProcessEnvironment onlyPath()
 {
     QProcessEnvironment env;
     env.insert("PATH", qEnvironmentVariable("PATH"));
+    for (const char *sanitizer : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
+        if (qEnvironmentVariableIsSet(sanitizer))
+            env.insert(sanitizer, qEnvironmentVariable(sanitizer));
     return env;
 }
 

@@ -3,6 +3,7 @@
 // window manager's close) never leaves the program without a window.
 #include "EventWatch.h"
 #include "FakePlatform.h"
+#include "ModalSteps.h"
 #include "QueuedInput.h"
 #include "abilitytest/frmDravimorSoftwareMain.h"
 #include "TarotRoad.h"
@@ -330,16 +331,16 @@ private slots:
         if (window == "message box" || window == "second copy") {
             // A real message box, closed while it waits for an answer.
             auto previous = platform::install(std::make_unique<platform::QtMessageBoxes>());
-            QTimer closeBox;
-            closeBox.setInterval(50);
-            int closes = 0;
-            connect(&closeBox, &QTimer::timeout, this, [&] {
-                if (QWidget *box = QApplication::activeModalWidget(); box && closes++ == 0)
-                    queueClose(box);
-                else if (box && closes > 40)
-                    box->hide();   // the close did nothing: the test fails below
-            });
-            closeBox.start();
+            bool closedByTheClose = false;
+            const auto hide = [](QWidget *box) { box->hide(); };
+            ModalSteps user({[&](QWidget *box) {
+                                 QPointer<QWidget> up(box);
+                                 queueClose(box);
+                                 closedByTheClose = QTest::qWaitFor([&] { return !up || !up->isVisible(); }, 10000);
+                                 if (up)
+                                     up->hide();   // the close did nothing: the test fails below
+                             },
+                             hide});   // a box asked again: the test fails below
             if (window == "second copy") {
                 fake.app->previous = true;
                 form<frmNagScreen>();
@@ -347,7 +348,8 @@ private slots:
                 frmNagScreen2 *exitScreen = static_cast<frmNagScreen2 *>(open("exit screen"));
                 exitScreen->cmdSubmit->click();   // both e-mail boxes empty: refused
             }
-            QCOMPARE(closes, 1);
+            QVERIFY(closedByTheClose);
+            QCOMPARE(user.taken, 1);
             platform::install(std::move(previous));
         } else {
             QWidget *w = open(window);

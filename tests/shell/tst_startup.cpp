@@ -1,5 +1,6 @@
 // The start-up road: single-copy guard, update reminder, launcher, co-brand pick.
 #include "FakePlatform.h"
+#include "ModalSteps.h"
 #include "PathEntry.h"
 #include "XServer.h"
 #include "platform/RealPlatform.h"
@@ -17,7 +18,6 @@
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTest>
-#include <QTimer>
 
 #include <atomic>
 #include <chrono>
@@ -290,8 +290,8 @@ private slots:
         auto fakeBoxes = platform::install(std::unique_ptr<platform::MessageBoxes>(new platform::QtMessageBoxes));
         QString shownText;
         bool inFront = false, hasKeyboard = false, closedByKey = true;
-        QTimer::singleShot(0, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ModalSteps user({[&](QWidget *up) {
+            auto *box = qobject_cast<QMessageBox *>(up);
             if (!box)
                 return;
             shownText = box->text();
@@ -306,12 +306,13 @@ private slots:
                 closedByKey = false;
                 guard->done(QMessageBox::Ok);
             }
-        });
+        }});
         form<frmNagScreen>();
         platform::install(std::move(fakeBoxes));
         first.closeWriteChannel();
         QVERIFY(first.waitForFinished());
 
+        QCOMPARE(user.taken, 1);
         QCOMPARE(shownText, QString("Application is already running"));
         QVERIFY(inFront);
         QVERIFY(hasKeyboard);
