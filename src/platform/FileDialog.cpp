@@ -10,8 +10,28 @@
 #include <QMessageBox>
 #include <QMimeDatabase>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace platform {
+
+NameOnlyIconProvider::NameOnlyIconProvider(const QString &nameFilter)
+{
+    // "Name (*.a *.b);;Other (*.c)": each pattern that is an extension alone
+    // types its files; one with other wildcards ("*", "a*.b") would name
+    // files of every kind.
+    static const QRegularExpression entry(QStringLiteral("^(.*\\S)\\s*\\(([^()]*)\\)$"));
+    static const QRegularExpression wildcard(QStringLiteral("[*?\\[]"));
+    for (const QString &filter : nameFilter.split(QStringLiteral(";;"), Qt::SkipEmptyParts)) {
+        const QRegularExpressionMatch named = entry.match(filter.trimmed());
+        if (!named.hasMatch())
+            continue;
+        for (const QString &pattern : named.captured(2).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QString suffix = pattern.mid(1);
+            if (pattern.startsWith(QLatin1String("*.")) && suffix.size() > 1 && !suffix.contains(wildcard))
+                m_filterTypes.append({suffix, named.captured(1)});
+        }
+    }
+}
 
 QIcon NameOnlyIconProvider::icon(const QFileInfo &info) const
 {
@@ -30,6 +50,9 @@ QString NameOnlyIconProvider::type(const QFileInfo &info) const
     if (info.isRoot())
         return QCoreApplication::translate("QAbstractFileIconProvider", "Drive");
     if (info.isFile()) {
+        for (const auto &[suffix, typeName] : m_filterTypes)
+            if (info.fileName().endsWith(suffix))
+                return typeName;
         const QMimeType mime = QMimeDatabase().mimeTypeForFile(info, QMimeDatabase::MatchExtension);
         return mime.comment().isEmpty() ? mime.name() : mime.comment();
     }

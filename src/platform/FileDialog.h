@@ -16,13 +16,19 @@ namespace platform {
 // provider guesses a type from the first bytes of any file whose name says
 // nothing, and a read of some files never returns (/proc/kmsg as root, a
 // file on a network mount whose server has gone), which would stop the
-// dialog for good.
+// dialog for good.  A file whose extension the dialog's filter names
+// ("Zeph Orvelle (*.orv)") is typed by that filter's name, which no type
+// database may know.
 class NameOnlyIconProvider : public QFileIconProvider
 {
 public:
+    explicit NameOnlyIconProvider(const QString &nameFilter = QString());
     using QFileIconProvider::icon;
     QIcon icon(const QFileInfo &info) const override;
     QString type(const QFileInfo &info) const override;
+
+private:
+    QList<std::pair<QString, QString>> m_filterTypes;   // ".orv", "Zeph Orvelle"
 };
 
 // Hands the provider to the folder model of a file dialog as soon as the

@@ -13,11 +13,16 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileSystemModel>
+#include <QIcon>
+#include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeDatabase>
 #include <QPointer>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -114,6 +119,47 @@ QStringList filesUnder(const QString &folder)
     return files;
 }
 
+// An icon theme of plain squares, one colour for each icon name, in use
+// while it lives.
+class IconTheme
+{
+public:
+    explicit IconTheme(const QStringList &names)
+        : m_searchPaths(QIcon::themeSearchPaths()), m_name(QIcon::themeName())
+    {
+        const QString folder = m_dir.filePath("fixture/16x16/mimetypes");
+        QDir().mkpath(folder);
+        QFile index(m_dir.filePath("fixture/index.theme"));
+        if (index.open(QIODevice::WriteOnly))
+            index.write("[Icon Theme]\nName=fixture\nDirectories=16x16/mimetypes\n\n"
+                        "[16x16/mimetypes]\nSize=16\nContext=MimeTypes\nType=Fixed\n");
+        index.close();
+        for (int i = 0; i < names.size(); ++i) {
+            QImage square(16, 16, QImage::Format_RGB32);
+            square.fill(QColor::fromHsv(i * 360 / names.size(), 255, 255));
+            square.save(folder + "/" + names.at(i) + ".png");
+        }
+        QIcon::setThemeSearchPaths({m_dir.path()});
+        QIcon::setThemeName("fixture");
+    }
+    ~IconTheme()
+    {
+        QIcon::setThemeSearchPaths(m_searchPaths);
+        QIcon::setThemeName(m_name);
+    }
+    // The colour an icon shows; none for an icon the theme has not.
+    QColor colourOf(const QIcon &icon) const
+    {
+        const QImage image = icon.pixmap(16, 16).toImage();
+        return image.isNull() ? QColor() : image.pixelColor(8, 8);
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QStringList m_searchPaths;
+    QString m_name;
+};
+
 const SavedReading kOnScreen{"Three Cards", "r", {12, 40, 5}, {40}};
 const SavedReading kOther{"One Card", "m", {7}, {}};
 
@@ -131,6 +177,8 @@ class TestFileDialogs : public QObject
     };
 
 private slots:
+    // The dialogs keep their state in Qt's settings: here, not in the user's.
+    void initTestCase() { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path()); }
     void init() { ClearReadingState(); }
 
     // A name holding double quotes names one file, as typed: Qt's dialog
@@ -220,37 +268,71 @@ private slots:
         QVERIFY(fake.messages->shown.isEmpty());
     }
 
-    // The dialogs name a file's type from its name and kind, never from
-    // bytes read out of it.
+    // The dialogs name a file's type and pick its icon from its name and
+    // kind, never from bytes read out of it; a reading file is typed by the
+    // name the dialog's filter gives it.
     void typesComeFromTheNameAlone_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("mimeByName");
+        QTest::addColumn<QString>("typeShown");   // empty: the comment of mimeByName
         const QByteArray png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
         const QByteArray pdf("%PDF-1.4\n%\xe2\xe3\xcf\xd3\n");
-        QTest::newRow("PNG bytes, no extension") << "picture" << png << "application/octet-stream";
-        QTest::newRow("PDF bytes, no extension") << "paper" << pdf << "application/octet-stream";
-        QTest::newRow("PNG bytes named .orv") << "reading.orv" << png << "application/octet-stream";
+        QTest::newRow("PNG bytes, no extension") << "picture" << png << "application/octet-stream" << "";
+        QTest::newRow("PDF bytes, no extension") << "paper" << pdf << "application/octet-stream" << "";
+        QTest::newRow("PNG bytes named .orv") << "reading.orv" << png << "application/octet-stream" << "Zeph Orvelle";
     }
     void typesComeFromTheNameAlone()
     {
         QFETCH(QString, name);
         QFETCH(QByteArray, bytes);
         QFETCH(QString, mimeByName);
+        QFETCH(QString, typeShown);
         QTemporaryDir folder;
         QFile file(folder.filePath(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
         file.close();
         const QMimeDatabase mimes;
-        // The content says otherwise, so a type read from it would show.
-        QVERIFY(mimes.mimeTypeForFile(file.fileName()).name() != mimeByName);
-        const QMimeType expected = mimes.mimeTypeForName(mimeByName);
-        platform::NameOnlyIconProvider icons;
-        QCOMPARE(icons.type(QFileInfo(file.fileName())), expected.comment());
-        QVERIFY(!icons.icon(QFileInfo(file.fileName())).isNull());
+        const QMimeType byName = mimes.mimeTypeForName(mimeByName);
+        const QMimeType byContent = mimes.mimeTypeForFile(file.fileName());
+        // The content says otherwise, so a type or icon read from it would show.
+        QVERIFY(byContent != byName);
+        const IconTheme theme({byName.iconName(), byContent.iconName()});
+        QVERIFY(theme.colourOf(QIcon::fromTheme(byName.iconName())) != theme.colourOf(QIcon::fromTheme(byContent.iconName())));
+
+        platform::NameOnlyIconProvider icons("Zeph Orvelle (*.orv)");
+        const QFileInfo info(file.fileName());
+        QCOMPARE(icons.type(info), typeShown.isEmpty() ? byName.comment() : typeShown);
+        QCOMPARE(theme.colourOf(icons.icon(info)), theme.colourOf(QIcon::fromTheme(byName.iconName())));
         QCOMPARE(icons.type(QFileInfo(folder.path())), QString("Folder"));
+    }
+
+    // The Save dialog lists reading files by the type its filter names.
+    void theTypeColumnNamesReadingFiles()
+    {
+        FakePlatform fake;
+        RealDialogs real;
+        QVERIFY(readingfile::write(fake.temp.filePath("Mrs. Jones.orv"), kOther));
+        QVERIFY(QDir(fake.temp.path()).mkdir("older"));
+        QMap<QString, QString> shown;
+        ModalSteps user({[&](QWidget *window) {
+            auto *dialog = qobject_cast<QFileDialog *>(window);
+            QVERIFY(dialog);
+            dialog->setDirectory(fake.temp.path());
+            auto *model = dialog->findChild<QFileSystemModel *>();
+            QVERIFY(model);
+            const QModelIndex folder = model->index(fake.temp.path());
+            // The listing comes from a thread: its rows, when they come, carry their type.
+            QVERIFY(QTest::qWaitFor([&] { return model->rowCount(folder) == 2; }, 60000));
+            for (int row = 0; row < model->rowCount(folder); ++row)
+                shown[model->index(row, 0, folder).data().toString()] = model->index(row, 2, folder).data().toString();
+            QTest::keyClick(window, Qt::Key_Escape);
+        }});
+        SaveReading(nullptr, kOnScreen);
+        QCOMPARE(user.taken, 1);
+        QCOMPARE(shown, (QMap<QString, QString>{{"Mrs. Jones.orv", "Zeph Orvelle"}, {"older", "Folder"}}));
     }
 
     // /proc as root holds files whose read waits for the next kernel message
@@ -306,6 +388,9 @@ private slots:
         QVERIFY2(*std::max_element(gaps.cbegin(), gaps.cend()) < 2000, "the dialog stopped answering");
         QVERIFY(shown.elapsed() < 10000);
     }
+
+private:
+    QTemporaryDir m_settings;
 };
 
 QTEST_MAIN(TestFileDialogs)
