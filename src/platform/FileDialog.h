@@ -49,7 +49,9 @@ private:
 // Qt's own dialog widgets, naming the one file the user typed.  Qt reads the
 // text between double quotes in the name box as a list of names and keeps
 // the first; here the whole text is the name, since a file name on Linux may
-// hold a quote.  The provider must outlive the dialog.
+// hold a quote, and it gets the answers Qt gives a name without quotes.  A
+// save asks about replacing the file it will write, by the filter's rule for
+// that name.  The provider must outlive the dialog.
 class FileDialog : private IconHandOver, public QFileDialog
 {
 public:
@@ -61,9 +63,12 @@ public:
     void accept() override;
 
 private:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     QLineEdit *nameEdit() const;
     bool nameHasQuote() const;
+    QString quotedPath() const;
+    QString savedName(const QString &path) const;
+    bool replaceAllowed(const QFileInfo &file);
+    std::function<QString(const QString &)> m_savedName;
     QString m_chosen;
 };
 

@@ -21,6 +21,7 @@
 #include <QMimeDatabase>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,6 +29,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -74,11 +76,24 @@ void typeText(QWidget *widget, const QString &text)
         QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
+// How the user takes the name typed.
+enum class Take { Enter, Button };
+
+// What the file dialog showed once it had taken the name, when it stayed up.
+struct Stayed {
+    bool up = false;
+    QString folder;
+    QString name;
+};
+
 // The user, in the file dialog: goes to `folder` (when given), types `name`
-// in the name box and presses Enter.
-ModalSteps::Step typeName(const QString &folder, const QString &name)
+// in the name box and takes it.  With `stayed`, a dialog still up once the
+// name is taken (and any message box it showed answered) is noted there and
+// closed with Escape.
+ModalSteps::Step typeName(const QString &folder, const QString &name, Take how = Take::Enter,
+                          Stayed *stayed = nullptr)
 {
-    return [folder, name](QWidget *window) {
+    return [folder, name, how, stayed](QWidget *window) {
         auto *dialog = qobject_cast<QFileDialog *>(window);
         QVERIFY(dialog);
         if (!folder.isEmpty())
@@ -87,18 +102,41 @@ ModalSteps::Step typeName(const QString &folder, const QString &name)
         QVERIFY(edit);
         edit->setFocus();
         typeText(edit, name);
-        QTest::keyClick(edit, Qt::Key_Return);
+        if (how == Take::Enter) {
+            QTest::keyClick(edit, Qt::Key_Return);
+        } else {
+            auto *buttons = dialog->findChild<QDialogButtonBox *>("buttonBox");
+            QPushButton *take = buttons->button(dialog->acceptMode() == QFileDialog::AcceptOpen
+                                                    ? QDialogButtonBox::Open
+                                                    : QDialogButtonBox::Save);
+            if (!take->isEnabled()) {
+                dialog->reject();
+                QFAIL(qPrintable(take->text() + " is off for " + name));
+            }
+            take->click();
+        }
+        if (stayed && dialog->isVisible()) {
+            *stayed = {true, dialog->directory().path(), edit->text()};
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        }
     };
 }
 
-// The user answers the message box the dialog shows with `button`, after
-// noting its text.
-ModalSteps::Step answer(QMessageBox::StandardButton button, QString *text)
+// A question or warning as the user met it.
+struct Asked {
+    QString text;
+    QMessageBox::StandardButton byDefault = QMessageBox::NoButton;
+    bool overTheDialog = false;   // shown while the file dialog was up, in front of it
+};
+
+// The user answers the message box shown with `button`, after noting it.
+ModalSteps::Step answer(QMessageBox::StandardButton button, Asked *asked)
 {
-    return [button, text](QWidget *window) {
+    return [button, asked](QWidget *window) {
         auto *box = qobject_cast<QMessageBox *>(window);
         QVERIFY(box);
-        *text = box->text();
+        auto *dialog = qobject_cast<QFileDialog *>(box->parentWidget());
+        *asked = {box->text(), box->standardButton(box->defaultButton()), dialog && dialog->isVisible()};
         box->button(button)->click();
     };
 }
@@ -187,59 +225,82 @@ private slots:
     {
         QTest::addColumn<QStringList>("folders");   // made beforehand, under the scratch folder
         QTest::addColumn<QString>("typed");         // "@" stands for the scratch folder
+        QTest::addColumn<bool>("byButton");         // taken by the Save button, not Enter
         QTest::addColumn<QString>("saved");
-        QTest::newRow("a name") << QStringList() << "My \"best\" reading" << "My \"best\" reading.orv";
-        QTest::newRow("quoted whole") << QStringList() << "\"best\"" << "\"best\".orv";
+        QTest::newRow("a name") << QStringList() << "My \"best\" reading" << false << "My \"best\" reading.orv";
+        QTest::newRow("quoted whole") << QStringList() << "\"best\"" << false << "\"best\".orv";
         QTest::newRow("a whole path") << QStringList{"home #1 %20 ?y & ü 'h\"/Saved #3 %20 ?z & ñ 'r\""}
                                       << "@/home #1 %20 ?y & ü 'h\"/Saved #3 %20 ?z & ñ 'r\"/réading #1 %20 ?&.orv"
+                                      << false
                                       << "home #1 %20 ?y & ü 'h\"/Saved #3 %20 ?z & ñ 'r\"/réading #1 %20 ?&.orv";
-        QTest::newRow("a folder then a name") << QStringList{"a \"b\" c"} << "a \"b\" c/d \"e\"" << "a \"b\" c/d \"e\".orv";
+        QTest::newRow("a folder then a name") << QStringList{"a \"b\" c"} << "a \"b\" c/d \"e\"" << false
+                                              << "a \"b\" c/d \"e\".orv";
+        // Qt turns Save off for a first quoted part naming the folder shown.
+        QTest::newRow("a quoted dot, by the Save button") << QStringList() << "a \".\" b" << true << "a \".\" b.orv";
     }
     void aQuotedNameIsSavedWhole()
     {
         QFETCH(QStringList, folders);
         QFETCH(QString, typed);
+        QFETCH(bool, byButton);
         QFETCH(QString, saved);
         FakePlatform fake;
         RealDialogs real;
         for (const QString &folder : folders)
             QVERIFY(QDir(fake.temp.path()).mkpath(folder));
-        // What Qt would have saved: the first quoted part, in the folder shown.
-        QVERIFY(!QFile::exists(fake.temp.filePath("best.orv")));
-        ModalSteps user({typeName(fake.temp.path(), QString(typed).replace("@", fake.temp.path()))});
+        // Where Qt would save the whole path's first quoted part.
+        const QString atRoot = "/Saved #3 %20 ?z & ñ 'r.orv";
+        if (QFile::exists(atRoot))
+            QSKIP("a file is in the way at /");
+        const auto cleanUp = qScopeGuard([&] { QFile::remove(atRoot); });
+        ModalSteps user({typeName(fake.temp.path(), QString(typed).replace("@", fake.temp.path()),
+                                  byButton ? Take::Button : Take::Enter)});
         SaveReading(nullptr, kOnScreen);
+        QVERIFY(!QFile::exists(atRoot));
         QCOMPARE(user.taken, 1);
         QCOMPARE(filesUnder(fake.temp.path()), QStringList{saved});
         QCOMPARE(readingfile::read(fake.temp.filePath(saved)), std::optional<SavedReading>(kOnScreen));
         QVERIFY(fake.messages->shown.isEmpty());
-        QVERIFY(!QFile::exists("/Saved #3 %20 ?z & ñ 'r.orv"));
     }
 
-    // A quoted name that is there already is replaced only when the user
-    // says so, and asked about by its own name.
-    void replacingAQuotedNameAsks_data()
+    // Saving over a file asks about the file the save writes, in front of
+    // the dialog and with No the default: No goes back to the dialog, Yes
+    // replaces the file, and nothing asks again.  Qt adds ".orv" to a name
+    // without a dot only, the save to every name without it.
+    void replacingAsksAboutTheFileWritten_data()
     {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
         QTest::addColumn<bool>("replace");
-        QTest::newRow("yes") << true;
-        QTest::newRow("no") << false;
+        for (const bool replace : {true, false}) {
+            const QString answer = replace ? ", yes" : ", no";
+            QTest::newRow(qPrintable("a name" + answer)) << "Mrs Jones" << "Mrs Jones.orv" << replace;
+            QTest::newRow(qPrintable("a quoted name" + answer)) << "the \"one\"" << "the \"one\".orv" << replace;
+            QTest::newRow(qPrintable("a dot in the name" + answer)) << "v1.2" << "v1.2.orv" << replace;
+            QTest::newRow(qPrintable("quoted, with a dot" + answer)) << "v1.2 \"b\"" << "v1.2 \"b\".orv" << replace;
+        }
     }
-    void replacingAQuotedNameAsks()
+    void replacingAsksAboutTheFileWritten()
     {
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
         QFETCH(bool, replace);
         FakePlatform fake;
         RealDialogs real;
-        const QString path = fake.temp.filePath("the \"one\".orv");
+        const QString path = fake.temp.filePath(written);
         QVERIFY(readingfile::write(path, kOther));
-        QString asked;
-        ModalSteps user({typeName(fake.temp.path(), "the \"one\""),
+        Asked asked;
+        ModalSteps user({typeName(fake.temp.path(), typed),
                          answer(replace ? QMessageBox::Yes : QMessageBox::No, &asked),
                          pressEscape()});
         SaveReading(nullptr, kOnScreen);
-        QCOMPARE(asked, QString("the \"one\".orv already exists.\nDo you want to replace it?"));
+        QCOMPARE(asked.text, written + " already exists.\nDo you want to replace it?");
+        QVERIFY(asked.overTheDialog);
+        QCOMPARE(asked.byDefault, QMessageBox::No);
         QCOMPARE(user.taken, replace ? 2 : 3);
-        QCOMPARE(filesUnder(fake.temp.path()), QStringList{"the \"one\".orv"});
-        QCOMPARE(readingfile::read(path), std::optional<SavedReading>(replace ? kOnScreen : kOther));
         QVERIFY(fake.messages->shown.isEmpty());
+        QCOMPARE(filesUnder(fake.temp.path()), QStringList{written});
+        QCOMPARE(readingfile::read(path), std::optional<SavedReading>(replace ? kOnScreen : kOther));
     }
 
     // Open takes the quoted name whole too; a quoted name that is not there
@@ -258,14 +319,66 @@ private slots:
         QCOMPARE(gSavedCards.values(), (QList<qint32>{12, 40, 5, 0}));
 
         ClearReadingState();
-        QString told;
+        Asked told;
         ModalSteps missing({typeName(fake.temp.path(), "My \"best\" readings.orv"),
                             answer(QMessageBox::Ok, &told), pressEscape()});
         QCOMPARE(OpenReading(nullptr), std::nullopt);
-        QCOMPARE(told, QString("My \"best\" readings.orv\nFile not found.\nPlease verify the correct file name was given."));
+        QCOMPARE(told.text, QString("My \"best\" readings.orv\nFile not found.\nPlease verify the correct file name was given."));
         QCOMPARE(missing.taken, 3);
         QVERIFY(gSavedSpreadName.isEmpty());
         QVERIFY(fake.messages->shown.isEmpty());
+    }
+
+    // Open answers a name with quotes as Qt answers one without: a reading
+    // opens; a pipe is taken, and the program finds no reading in it; a
+    // folder is entered, its name cleared; a name that is not there is said
+    // to be missing, and the dialog stays.
+    void openAnswersEachKindAsForANameWithoutQuotes_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("byButton");   // taken by the Open button, not Enter
+        const QList<std::pair<QString, QString>> kinds{
+            {"reading", "r%1.orv"}, {"pipe", "pipe%1.orv"}, {"folder", "box%1"}, {"missing", "gone%1.orv"}};
+        for (const auto &[kind, name] : kinds) {
+            QTest::newRow(qPrintable(kind)) << kind << name.arg("") << false;
+            QTest::newRow(qPrintable(kind + ", quoted")) << kind << name.arg(" \"q\"") << false;
+        }
+        // Qt turns Open off while the first quoted part names nothing there.
+        QTest::newRow("reading, quoted, by the Open button") << "reading" << "r \"q\".orv" << true;
+    }
+    void openAnswersEachKindAsForANameWithoutQuotes()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, name);
+        QFETCH(bool, byButton);
+        FakePlatform fake;
+        RealDialogs real;
+        const QString path = fake.temp.filePath(name);
+        if (kind == "reading")
+            QVERIFY(readingfile::write(path, kOnScreen));
+        else if (kind == "pipe")
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (kind == "folder")
+            QVERIFY(QDir().mkdir(path));
+        Stayed stayed;
+        Asked told;
+        ModalSteps user({typeName(fake.temp.path(), name, byButton ? Take::Button : Take::Enter, &stayed),
+                         answer(QMessageBox::Ok, &told)});
+        const std::optional<qint16> opened = OpenReading(nullptr);
+        QCOMPARE(opened, kind == "reading" ? std::optional<qint16>(3) : std::nullopt);
+        QCOMPARE(told.text, kind == "missing" ? name + "\nFile not found.\nPlease verify the correct file name was given."
+                                              : QString());
+        QCOMPARE(user.taken, kind == "missing" ? 2 : 1);
+        QCOMPARE(fake.messages->texts(), kind == "pipe" ? QStringList{"Please Check The File."} : QStringList());
+        QCOMPARE(stayed.up, kind == "folder" || kind == "missing");
+        if (kind == "folder") {
+            QCOMPARE(stayed.folder, path);
+            QCOMPARE(stayed.name, QString());
+        } else if (kind == "missing") {
+            QCOMPARE(stayed.folder, fake.temp.path());
+            QCOMPARE(stayed.name, name);
+        }
     }
 
     // The dialogs name a file's type and pick its icon from its name and
