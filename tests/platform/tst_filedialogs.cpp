@@ -20,6 +20,9 @@
 #include <QMessageBox>
 #include <QMimeDatabase>
 #include <QPointer>
+#include <QDateTime>
+#include <QUrl>
+#include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSettings>
@@ -197,6 +200,9 @@ private:
     QStringList m_searchPaths;
     QString m_name;
 };
+
+// Set for a run of this program that shows one dialog alone: the folder it shows.
+const char kFirstDialog[] = "ORVELLE_FIRST_DIALOG_IN";
 
 const SavedReading kOnScreen{"Three Cards", "r", {12, 40, 5}, {40}};
 const SavedReading kOther{"One Card", "m", {7}, {}};
@@ -448,6 +454,68 @@ private slots:
         QCOMPARE(shown, (QMap<QString, QString>{{"Mrs. Jones.orv", "Zeph Orvelle"}, {"older", "Folder"}}));
     }
 
+    // Qt's settings, shared by the user's Qt programs, name the last place
+    // a dialog showed, and the first dialog of a run looks that place up
+    // while it is made: a file there now is not read either (/proc/kmsg as
+    // root: its read waits for the next kernel message).
+    void theFirstDialogOfARunReadsNoFileItsSettingsName_data()
+    {
+        QTest::addColumn<QString>("place");   // empty: a picture without extension, made here
+        QTest::newRow("a picture") << QString();
+        QTest::newRow("/proc/kmsg") << "/proc/kmsg";
+    }
+    void theFirstDialogOfARunReadsNoFileItsSettingsName()
+    {
+        QFETCH(QString, place);
+        if (!place.isEmpty() && geteuid() != 0)
+            QSKIP("only root may read /proc/kmsg; for others its open is refused at once");
+        QTemporaryDir scratch;
+        QString file = place;
+        QDateTime lastRead;
+        if (place.isEmpty()) {
+            // A read shows in the file's access time, set back two days.
+            const QDateTime longAgo = QDateTime::currentDateTime().addDays(-2).addMSecs(-1234);
+            const auto write = [&](const QString &path) {
+                QFile out(path);
+                return out.open(QIODevice::WriteOnly) && out.write("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) == 16
+                    && out.setFileTime(longAgo, QFileDevice::FileAccessTime);
+            };
+            QVERIFY(write(scratch.filePath("probe")));
+            QFile probe(scratch.filePath("probe"));
+            QVERIFY(probe.open(QIODevice::ReadOnly) && probe.readAll().size() == 16);
+            if (QFileInfo(probe.fileName()).lastRead() == longAgo)
+                QSKIP("this file system does not note reads");
+            file = scratch.filePath("picture");
+            QVERIFY(write(file));
+            lastRead = QFileInfo(file).lastRead();
+        }
+        {
+            QSettings qt(scratch.filePath("config/QtProject.conf"), QSettings::IniFormat);
+            qt.setValue("FileDialog/lastVisited", QUrl::fromLocalFile(file).toString());
+        }
+        QVERIFY(QDir(scratch.path()).mkdir("shown"));
+        QProcess run;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(kFirstDialog, scratch.filePath("shown"));
+        env.insert("HOME", scratch.path());
+        env.insert("XDG_CONFIG_HOME", scratch.filePath("config"));
+        run.setProcessEnvironment(env);
+        run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        run.start(QCoreApplication::applicationFilePath(), QStringList());
+        QVERIFY(run.waitForStarted());
+        // A guard against a dialog that never comes: it comes at once.
+        const bool ended = run.waitForFinished(120000);
+        if (!ended) {
+            run.kill();
+            run.waitForFinished();
+        }
+        QVERIFY2(ended, "the dialog never came up");
+        QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run.exitCode(), 0);
+        if (place.isEmpty())
+            QCOMPARE(QFileInfo(file).lastRead(), lastRead);
+    }
+
     // /proc as root holds files whose read waits for the next kernel message
     // (kmsg): shown, typed into and completed, the dialog keeps answering,
     // and Escape closes it.
@@ -506,5 +574,24 @@ private:
     QTemporaryDir m_settings;
 };
 
-QTEST_MAIN(TestFileDialogs)
+// A run that shows one Save dialog, as the first of its run, in the folder
+// the environment names, and ends once Escape has closed it.
+int runFirstDialog()
+{
+    platform::QtFileDialogs dialogs;
+    ModalSteps user({pressEscape()});
+    const platform::FileFilter filter{"Zeph Orvelle (*.orv)", "orv", "Zeph Orvelle", qEnvironmentVariable(kFirstDialog)};
+    const QString chosen = dialogs.saveFile(nullptr, filter);
+    return chosen.isEmpty() && user.taken == 1 ? 0 : 1;
+}
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet(kFirstDialog))
+        return runFirstDialog();
+    TestFileDialogs test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_filedialogs.moc"
