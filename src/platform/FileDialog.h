@@ -32,9 +32,10 @@ private:
 };
 
 // Hands the provider to the folder model of a file dialog as soon as the
-// model is made: the dialog lists its first folder within its constructor,
-// and that listing must not use the usual provider.  A base of FileDialog,
-// made before QFileDialog and done with once the dialog is made.
+// model is made: the dialog looks up places within its constructor (the
+// last place Qt's shared settings name, in the first dialog of a run), and
+// a file there must not be typed by the usual provider.  A base of
+// FileDialog, made before QFileDialog and done with once the dialog is made.
 class IconHandOver
 {
 protected:
