@@ -5,13 +5,34 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileSystemModel>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeDatabase>
 #include <QPushButton>
+#include <QRegularExpression>
+
+#include <unistd.h>
 
 namespace platform {
+
+NameOnlyIconProvider::NameOnlyIconProvider(const QString &nameFilter)
+{
+    // "Name (*.a *.b);;Other (*.c)": each pattern that is an extension alone
+    // types its files; one with other wildcards ("*", "a*.b") would name
+    // files of every kind.
+    static const QRegularExpression entry(QStringLiteral("^(.*\\S)\\s*\\(([^()]*)\\)$"));
+    static const QRegularExpression wildcard(QStringLiteral("[*?\\[]"));
+    for (const QString &filter : nameFilter.split(QStringLiteral(";;"), Qt::SkipEmptyParts)) {
+        const QRegularExpressionMatch named = entry.match(filter.trimmed());
+        if (!named.hasMatch())
+            continue;
+        for (const QString &pattern : named.captured(2).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QString suffix = pattern.mid(1);
+            if (pattern.startsWith(QLatin1String("*.")) && suffix.size() > 1 && !suffix.contains(wildcard))
+                m_filterTypes.append({suffix, named.captured(1)});
+        }
+    }
+}
 
 QIcon NameOnlyIconProvider::icon(const QFileInfo &info) const
 {
@@ -30,6 +51,9 @@ QString NameOnlyIconProvider::type(const QFileInfo &info) const
     if (info.isRoot())
         return QCoreApplication::translate("QAbstractFileIconProvider", "Drive");
     if (info.isFile()) {
+        for (const auto &[suffix, typeName] : m_filterTypes)
+            if (info.fileName().endsWith(suffix))
+                return typeName;
         const QMimeType mime = QMimeDatabase().mimeTypeForFile(info, QMimeDatabase::MatchExtension);
         return mime.comment().isEmpty() ? mime.name() : mime.comment();
     }
@@ -85,17 +109,20 @@ void IconHandOver::handedOver()
 }
 
 FileDialog::FileDialog(QWidget *parent, const FileFilter &filter, NameOnlyIconProvider &icons)
-    : IconHandOver(icons), QFileDialog(parent, filter.title, filter.initialDir, filter.filter)
+    : IconHandOver(icons), QFileDialog(parent, filter.title, filter.initialDir, filter.filter),
+      m_savedName(filter.savedName)
 {
     handedOver();
     setIconProvider(&icons);   // the same, for the side bar's icons too
     if (QLineEdit *name = nameEdit()) {
-        name->installEventFilter(this);
         // After the dialog's own check, which judges the first quoted name.
         connect(name, &QLineEdit::textChanged, this, [this] {
             auto *buttons = findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
-            if (nameHasQuote() && buttons && buttons->button(QDialogButtonBox::Open))
-                buttons->button(QDialogButtonBox::Open)->setEnabled(true);
+            QPushButton *take = buttons ? buttons->button(acceptMode() == AcceptOpen ? QDialogButtonBox::Open
+                                                                                     : QDialogButtonBox::Save)
+                                        : nullptr;
+            if (take && nameHasQuote())
+                take->setEnabled(true);
         });
     }
 }
@@ -121,51 +148,70 @@ bool FileDialog::nameHasQuote() const
     return name && name->text().contains(QLatin1Char('"'));
 }
 
-bool FileDialog::eventFilter(QObject *watched, QEvent *event)
+QString FileDialog::quotedPath() const
 {
-    // Enter in the name box takes a quoted name even where the dialog has
-    // turned its button off for the first quoted part.
-    if (event->type() == QEvent::KeyPress && nameHasQuote()) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            accept();
-            return true;
-        }
-    }
-    return QFileDialog::eventFilter(watched, event);
+    // A leading ~/ is home, as Qt takes it in a name with no quote.
+    QString typed = nameEdit()->text();
+    if (typed.startsWith(QLatin1String("~/")) && !QFileInfo::exists(directory().absoluteFilePath(typed)))
+        typed = QDir::homePath() + typed.mid(1);
+    return directory().absoluteFilePath(typed);
+}
+
+QString FileDialog::savedName(const QString &path) const
+{
+    const QFileInfo file(path);
+    if (file.isDir())
+        return path;
+    if (m_savedName)
+        return m_savedName(path);
+    if (!defaultSuffix().isEmpty() && !file.fileName().contains(QLatin1Char('.')))
+        return path + QLatin1Char('.') + defaultSuffix();
+    return path;
+}
+
+bool FileDialog::replaceAllowed(const QFileInfo &file)
+{
+    return !file.exists() || testOption(DontConfirmOverwrite)
+        || QMessageBox::warning(this, windowTitle(),
+                                dialogText("%1 already exists.\nDo you want to replace it?").arg(file.fileName()),
+                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        == QMessageBox::Yes;
 }
 
 void FileDialog::accept()
 {
     m_chosen.clear();
-    QLineEdit *name = nameEdit();
-    if (!nameHasQuote()) {
+    const bool quoted = nameHasQuote();
+    const bool save = acceptMode() == AcceptSave;
+    QString path = quoted ? quotedPath() : selectedFiles().value(0);
+    // Qt's own answers serve a name without quotes, unless a save would
+    // write another file than the one Qt asks about.
+    if (!quoted && (!save || path.isEmpty() || savedName(path) == path)) {
         QFileDialog::accept();
         return;
     }
-    // A leading ~/ is home, as Qt takes it in a name with no quote.
-    QString typed = name->text();
-    if (typed.startsWith(QLatin1String("~/")) && !QFileInfo::exists(directory().absoluteFilePath(typed)))
-        typed = QDir::homePath() + typed.mid(1);
-    QString path = directory().absoluteFilePath(typed);
+    // From here on, Qt's answers for each kind of name.
     QFileInfo file(path);
     if (file.isDir()) {
         setDirectory(file.absoluteFilePath());
-        name->clear();
+        if (!save)
+            nameEdit()->clear();
         return;
     }
-    if (acceptMode() == AcceptSave) {
-        if (!defaultSuffix().isEmpty() && !file.fileName().contains(QLatin1Char('.'))) {
-            path += QLatin1Char('.') + defaultSuffix();
-            file.setFile(path);
-        }
-        if (file.exists() && !testOption(DontConfirmOverwrite)
-            && QMessageBox::warning(this, windowTitle(),
-                                    dialogText("%1 already exists.\nDo you want to replace it?").arg(file.fileName()),
-                                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-                != QMessageBox::Yes)
+    if (save) {
+        path = savedName(path);
+        file.setFile(path);
+        if (file.isDir()) {
+            setDirectory(file.absoluteFilePath());
             return;
-    } else if (!file.isFile()) {
+        }
+        // A name too long for its folder is not taken.
+        const long longest = ::pathconf(QFile::encodeName(file.path()).constData(), _PC_NAME_MAX);
+        if (!file.exists() && longest >= 0 && file.fileName().size() > longest)
+            return;
+        if (!replaceAllowed(file))
+            return;
+    } else if (!file.exists()) {
         QMessageBox::warning(this, windowTitle(),
                              dialogText("%1\nFile not found.\nPlease verify the correct file name was given.")
                                  .arg(file.fileName()));

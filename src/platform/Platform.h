@@ -94,6 +94,10 @@ struct FileFilter {
     QString defaultExt;  // without the dot
     QString title;
     QString initialDir;
+    // The name a save writes for the name the user gives, which the dialog
+    // asks about before it replaces a file; unset, Qt's rule: the default
+    // extension added to a name without a dot.
+    std::function<QString(const QString &)> savedName;
 };
 
 class FileDialogs {

@@ -351,7 +351,7 @@ void runModalLoop(QWidget *window)
 
 QString QtFileDialogs::openFile(QWidget *parent, const FileFilter &f)
 {
-    NameOnlyIconProvider icons;
+    NameOnlyIconProvider icons(f.filter);
     FileDialog dialog(parent, f, icons);
     dialog.setFileMode(QFileDialog::ExistingFile);
     return dialog.run();
@@ -359,7 +359,7 @@ QString QtFileDialogs::openFile(QWidget *parent, const FileFilter &f)
 
 QString QtFileDialogs::saveFile(QWidget *parent, const FileFilter &f)
 {
-    NameOnlyIconProvider icons;
+    NameOnlyIconProvider icons(f.filter);
     FileDialog dialog(parent, f, icons);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(f.defaultExt);

@@ -57,6 +57,7 @@ platform::FileFilter dialogFilter(const QString &title)
     f.defaultExt = kExtension;
     f.title = title;
     f.initialDir = dialogFolder();
+    f.savedName = withExtension;
     return f;
 }
 
@@ -254,13 +255,9 @@ void SaveReading(QWidget *parent, const std::optional<SavedReading> &reading)
     if (chosen.isEmpty())
         return;   // cancelled
     readingfile::rememberFolderOf(chosen);
+    // The dialog gives the name with its extension, having asked before it
+    // replaces that file.
     const QString path = readingfile::withExtension(chosen);
-    // The dialog asked before replacing the name it gave, not this one.
-    if (path != chosen && QFileInfo::exists(path)
-        && msgBox(QStringLiteral("%1 already exists.\rDo you want to replace it?").arg(QFileInfo(path).fileName()),
-                  Buttons::YesNo, Icon::Warning)
-            != Answer::Yes)
-        return;
     QString error;
     if (!readingfile::write(path, *reading, &error))
         msgBox(QStringLiteral("The reading could not be saved.\r") + error, Buttons::OK, Icon::Critical);

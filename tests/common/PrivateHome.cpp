@@ -22,6 +22,9 @@ class PrivateHome
 public:
     PrivateHome()
     {
+        // A test that starts a copy of itself in a home it has set up.
+        if (const char *keep = std::getenv("ORVELLE_TEST_KEEP_HOME"); keep && std::string(keep) == "1")
+            return;
         std::filesystem::create_directories(ORVELLE_TEST_HOMES);
         removeLeftHomes();
         std::string pattern = ORVELLE_TEST_HOMES "/home-" + std::to_string(::getpid()) + "-XXXXXX";
@@ -37,6 +40,8 @@ public:
     }
     ~PrivateHome()
     {
+        if (m_home.empty())
+            return;
         std::error_code ignored;
         std::filesystem::remove_all(m_home, ignored);
     }

@@ -287,7 +287,8 @@ private slots:
     }
 
     // Every name the user types gets ".orv" unless it ends in it, so every
-    // file saved opens again.
+    // file saved opens again; the save dialog is told so, to ask before it
+    // replaces that file.
     void savedNameEndsInTheExtension_data()
     {
         QTest::addColumn<QString>("typed");
@@ -306,6 +307,9 @@ private slots:
         FakePlatform fake;
         dealAutomatic("One Card", {7}, {});
         pressSave(fake, fake.temp.filePath(typed));
+        QCOMPARE(fake.fileDialogs->asked.size(), 1);
+        QVERIFY(fake.fileDialogs->asked[0].savedName);
+        QCOMPARE(fake.fileDialogs->asked[0].savedName(fake.temp.filePath(typed)), fake.temp.filePath(saved));
         QCOMPARE(QDir(fake.temp.path()).entryList(QDir::Files), QStringList{saved});
         QCOMPARE(contents(fake.temp.filePath(saved)), stored({"sOne Card", "dr", "c7"}));
         QVERIFY(fake.messages->shown.isEmpty());
@@ -316,33 +320,18 @@ private slots:
         QVERIFY(fake.messages->shown.isEmpty());
     }
 
-    // The dialog asked about the name it gave; the file with ".orv" added is
-    // replaced only when the user says so.
-    void replacingTheFileWithTheAddedExtensionAsks_data()
+    // The dialog asked before replacing the file the save writes: the
+    // program asks nothing more.
+    void aReplaceTheDialogAllowedIsNotAskedAgain()
     {
-        QTest::addColumn<platform::Answer>("answer");
-        QTest::newRow("yes") << platform::Answer::Yes;
-        QTest::newRow("no") << platform::Answer::No;
-    }
-    void replacingTheFileWithTheAddedExtensionAsks()
-    {
-        QFETCH(platform::Answer, answer);
         FakePlatform fake;
         const QString path = fake.temp.filePath("Mrs. Jones.orv");
-        const QByteArray old = stored({"sOne Card", "dm", "c3"});
-        writeBytes(path, old);
+        writeBytes(path, stored({"sOne Card", "dm", "c3"}));
         dealAutomatic("One Card", {7}, {});
-        fake.messages->answers << answer;
         pressSave(fake, fake.temp.filePath("Mrs. Jones"));
-        QCOMPARE(fake.messages->texts(), QStringList{"Mrs. Jones.orv already exists.\rDo you want to replace it?"});
-        QCOMPARE(fake.messages->shown[0].buttons, platform::Buttons::YesNo);
-        QCOMPARE(contents(path), answer == platform::Answer::Yes ? stored({"sOne Card", "dr", "c7"}) : old);
-        QCOMPARE(QDir(fake.temp.path()).entryList(QDir::Files), QStringList{"Mrs. Jones.orv"});
-
-        // A name the dialog gave whole is not asked about again.
-        pressSave(fake, path);
-        QCOMPARE(fake.messages->shown.size(), 1);
+        QVERIFY(fake.messages->shown.isEmpty());
         QCOMPARE(contents(path), stored({"sOne Card", "dr", "c7"}));
+        QCOMPARE(QDir(fake.temp.path()).entryList(QDir::Files), QStringList{"Mrs. Jones.orv"});
     }
 
     // A folder, a pipe or a device under the chosen name stays what it was,
