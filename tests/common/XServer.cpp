@@ -56,6 +56,11 @@ xserver::Run xserver::runTestFunction(const QString &testFunction, QSize screen)
     if (run.managed)
         env.insert(QStringLiteral("ORVELLE_TEST_WINDOW_MANAGER"), QStringLiteral("openbox"));
 
+    // A sanitizer build's leak check leaves alone what libraries outside the
+    // program leak (see the file).
+    const QString leaks = qEnvironmentVariable("LSAN_OPTIONS");
+    env.insert(QStringLiteral("LSAN_OPTIONS"), (leaks.isEmpty() ? QString() : leaks + QLatin1Char(':'))
+                                                 + QStringLiteral("suppressions=" ORVELLE_TEST_LSAN_SUPPRESSIONS));
     QProcess child;
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
