@@ -100,9 +100,11 @@ public:
         const auto *message = reinterpret_cast<const xcb_client_message_event_t *>(e);
         if (message->window != m_window)
             return false;
-        if (message->type == m_mark)
+        if (message->type == m_mark) {
             ++marks;
-        else if (message->type == m_protocols && message->data.data32[0] == m_ping)
+            return true;   // ours alone: Qt would warn of a message it does not know
+        }
+        if (message->type == m_protocols && message->data.data32[0] == m_ping)
             ++pings;
         return false;
     }
