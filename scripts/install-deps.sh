@@ -7,7 +7,7 @@ packages=(
   build-essential cmake
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libsqlite3-dev libqt6opengl6-dev
   qt6-webengine-dev qt6-webengine-dev-tools libqt6webenginecore6-bin
-  libgl-dev libglx-dev
+  libgl-dev libglx-dev libxcb1-dev pkgconf
   xvfb xauth openbox x11-utils xdotool fonts-dejavu-core
   desktop-file-utils libglib2.0-bin
 )

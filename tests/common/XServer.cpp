@@ -27,27 +27,26 @@ xserver::Run xserver::runTestFunction(const QString &testFunction, QSize screen)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(server.readLine()).trimmed());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    const QString xprop = QStandardPaths::findExecutable(QStringLiteral("xprop"));
-    const auto managing = [&] {
-        if (xprop.isEmpty()) {   // nothing to ask with: a moment's grace instead
-            QTest::qWait(1000);
-            return true;
-        }
-        QProcess ask;
-        ask.setProcessEnvironment(env);
-        ask.start(xprop, {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
-        ask.waitForFinished();
-        return ask.readAll().contains("window id");
-    };
-    // Ready when it has announced itself on the root window.  On a busy
-    // machine openbox now and then ends at start without a word: it is
-    // started again rather than leaving the windows unframed.
+    // Ready when it has run its start-up command, which it does once it has
+    // taken the screen and looked at the windows already there.  It claims
+    // the screen earlier, as it starts: a window mapped from then on until it
+    // has started may never be managed (openbox reads the request into a
+    // queue of its own there, which its event loop does not look at until
+    // the X server sends it something else), and the child would wait on an
+    // unframed, unmapped window.  On a busy machine openbox now and then
+    // ends at start without a word: it is started again rather than leaving
+    // the windows unframed.
     QProcess manager;
     manager.setProcessEnvironment(env);
+    static const QByteArray ready = "openbox has started";
     for (int attempt = 0; !openbox.isEmpty() && !run.managed && attempt < 3; ++attempt) {
-        manager.start(openbox, {});
+        QByteArray said;
+        manager.start(openbox, {QStringLiteral("--startup"), QStringLiteral("echo '%1'").arg(QLatin1String(ready))});
         run.managed = manager.waitForStarted()
-                      && QTest::qWaitFor([&] { return manager.state() != QProcess::Running || managing(); }, 10000)
+                      && QTest::qWaitFor([&] {
+                             said += manager.readAllStandardOutput();
+                             return manager.state() != QProcess::Running || said.contains(ready);
+                         }, 60000)
                       && manager.state() == QProcess::Running;
         if (!run.managed && manager.state() != QProcess::NotRunning) {
             manager.kill();
@@ -57,6 +56,11 @@ xserver::Run xserver::runTestFunction(const QString &testFunction, QSize screen)
     if (run.managed)
         env.insert(QStringLiteral("ORVELLE_TEST_WINDOW_MANAGER"), QStringLiteral("openbox"));
 
+    // A sanitizer build's leak check leaves alone what libraries outside the
+    // program leak (see the file).
+    const QString leaks = qEnvironmentVariable("LSAN_OPTIONS");
+    env.insert(QStringLiteral("LSAN_OPTIONS"), (leaks.isEmpty() ? QString() : leaks + QLatin1Char(':'))
+                                                 + QStringLiteral("suppressions=" ORVELLE_TEST_LSAN_SUPPRESSIONS));
     QProcess child;
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);

@@ -7,7 +7,9 @@
 #include "platform/Form.h"
 #include "platform/RealPlatform.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QHash>
@@ -21,6 +23,8 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include <grp.h>
 #include <sys/prctl.h>
@@ -29,6 +33,7 @@
 #include <sys/sysmacros.h>
 #include <sys/time.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 namespace {
 int loads = 0, unloads = 0;
@@ -55,6 +60,67 @@ protected:
             arrived.insert(e->type(), phase);
         return QWidget::event(e);
     }
+};
+
+// Counts the X server's messages to a window as the event loop takes them
+// (a pause takes all but the user's input): the window manager's pings, and
+// marks that the test sends itself through the X server, which come after
+// whatever the server sent the window before it.
+class XEventsTaken : public QAbstractNativeEventFilter
+{
+public:
+    int marks = 0;
+    int pings = 0;
+
+    explicit XEventsTaken(WId window)
+        : m_x(qApp->nativeInterface<QNativeInterface::QX11Application>()->connection()),
+          m_window(xcb_window_t(window)), m_mark(atom("_ORVELLE_TEST_MARK")), m_protocols(atom("WM_PROTOCOLS")),
+          m_ping(atom("_NET_WM_PING"))
+    {
+        qApp->installNativeEventFilter(this);
+    }
+    ~XEventsTaken() override { qApp->removeNativeEventFilter(this); }
+
+    void mark()
+    {
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = m_window;
+        message.type = m_mark;
+        xcb_send_event(m_x, false, m_window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&message));
+        xcb_flush(m_x);
+    }
+
+    bool nativeEventFilter(const QByteArray &type, void *event, qintptr *) override
+    {
+        const auto *e = static_cast<const xcb_generic_event_t *>(event);
+        if (type != "xcb_generic_event_t" || (e->response_type & 0x7f) != XCB_CLIENT_MESSAGE)
+            return false;
+        const auto *message = reinterpret_cast<const xcb_client_message_event_t *>(e);
+        if (message->window != m_window)
+            return false;
+        if (message->type == m_mark) {
+            ++marks;
+            return true;   // ours alone: Qt would warn of a message it does not know
+        }
+        if (message->type == m_protocols && message->data.data32[0] == m_ping)
+            ++pings;
+        return false;
+    }
+
+private:
+    xcb_atom_t atom(const char *name) const
+    {
+        const auto reply = xcb_intern_atom_reply(m_x, xcb_intern_atom(m_x, false, std::strlen(name), name), nullptr);
+        const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return found;
+    }
+
+    xcb_connection_t *m_x;
+    xcb_window_t m_window;
+    xcb_atom_t m_mark, m_protocols, m_ping;
 };
 
 // Run with this variable set, the test program is another copy of the
@@ -237,7 +303,8 @@ private slots:
         window.resize(300, 200);
         window.show();
         window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(QTest::qWaitForWindowActive(&window, 60000));
+        XEventsTaken taken(window.winId());
         window.phase = "pause";
         QString timerPhase;
         QTimer::singleShot(100, &window, [&] { timerPhase = window.phase; });
@@ -245,14 +312,32 @@ private slots:
         xdotool.start("xdotool", {"mousemove", "--window", QString::number(window.winId()), "150", "100", "click", "1",
                                   "key", "alt+F4"});
         QVERIFY(xdotool.waitForStarted());
-        platform::EventLoopPauses().pause(2000);
+        // The pause goes on until the click and the close have reached the
+        // program: the click comes before the mark sent once xdotool ended
+        // (it waits for the X server before it ends), and openbox asks the
+        // window whether it still answers right after it sends the close.
+        // The deadline only ends a run in which they never come.
+        bool markSent = false;
+        const QDeadlineTimer guard(120000);
+        while (!(taken.marks && taken.pings && !timerPhase.isEmpty()) && window.arrived.isEmpty()
+               && !guard.hasExpired()) {
+            platform::EventLoopPauses().pause(50);
+            if (!markSent && xdotool.state() == QProcess::NotRunning) {
+                taken.mark();
+                markSent = true;
+            }
+        }
         window.phase = "after";
-        QVERIFY2(xdotool.state() == QProcess::NotRunning && xdotool.exitCode() == 0,
-                 "the click and the close were not all sent while the pause ran");
+        QVERIFY2(window.arrived.isEmpty(), "the user's input reached the window while the program paused");
+        QVERIFY2(markSent && xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0,
+                 "xdotool did not send the click and the close");
+        QVERIFY2(taken.marks, "the click did not reach the program while it paused");
+        QVERIFY2(taken.pings, "the window manager's close did not reach the program while it paused");
         QCOMPARE(timerPhase, QString("pause"));
-        QProcess::execute("xdotool", {"mousemove", "--window", QString::number(window.winId()), "160", "110"});
+        // Qt hands over what it kept with the next event from the X server.
+        taken.mark();
         QTRY_VERIFY_WITH_TIMEOUT(
-            window.arrived.contains(QEvent::MouseButtonPress) && window.arrived.contains(QEvent::Close), 10000);
+            window.arrived.contains(QEvent::MouseButtonPress) && window.arrived.contains(QEvent::Close), 60000);
         QCOMPARE(window.arrived.value(QEvent::MouseButtonPress), QString("after"));
         QCOMPARE(window.arrived.value(QEvent::Close), QString("after"));
     }

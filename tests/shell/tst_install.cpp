@@ -221,6 +221,32 @@ void startCheck(QProcess &program, const QString &path, bool asNobody)
         program.start(path, {});
 }
 
+// Whether this build's programs are built with AddressSanitizer, whose
+// start and leak check read the process's own entries in /proc.
+constexpr bool kAddressSanitized =
+#if defined(__SANITIZE_ADDRESS__)
+    true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    true;
+#else
+    false;
+#endif
+#else
+    false;
+#endif
+
+// Whether nobody can read its own process's entries in /proc (a machine
+// whose /proc is closed to all but root cannot).
+bool nobodyReadsItsProc()
+{
+    QProcess probe;
+    probe.setProcessEnvironment(onlyPath());
+    probe.start(QStandardPaths::findExecutable("setpriv"),
+                {"--reuid=65534", "--regid=65534", "--clear-groups", "test", "-r", "/proc/self/environ"});
+    return probe.waitForFinished(60000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
+}
+
 // The processes that hold a whole-file lock (flock) on the file at path.
 QList<qint64> lockHolders(const QString &path)
 {
@@ -621,6 +647,9 @@ private slots:
         const QString setpriv = QStandardPaths::findExecutable("setpriv");
         if (asAnotherUser && setpriv.isEmpty())
             QSKIP("setpriv (util-linux) is not installed");
+        if (asAnotherUser && kAddressSanitized && !nobodyReadsItsProc())
+            QSKIP("an AddressSanitizer build cannot run as nobody where nobody cannot read /proc/self: its leak "
+                  "check stops the program with an error");
         const QString built = QFileInfo(m_built).canonicalFilePath();
         QString start = prefix.isEmpty() ? built + '/' + kName : executable(prefix);
         if (throughALink) {
