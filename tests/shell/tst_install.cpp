@@ -22,6 +22,8 @@
 #include <QTest>
 
 #include <csignal>
+#include <memory>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -466,6 +468,34 @@ private slots:
         }
         if (!missing.isEmpty())
             QSKIP(qPrintable(missing.join(", ") + " not installed"));
+    }
+
+    // Installs from one build at once, as a packager's parallel staging
+    // runs them: each prefix gets the entry that starts its own program.
+    void installsAtOnce()
+    {
+        QTemporaryDir working;
+        QVERIFY(working.isValid());
+        std::vector<std::unique_ptr<QProcess>> installs;
+        for (int i = 0; i < 4; ++i) {
+            auto &cmake = installs.emplace_back(std::make_unique<QProcess>());
+            cmake->setProcessChannelMode(QProcess::MergedChannels);
+            cmake->start(QStringLiteral(ORVELLE_CMAKE),
+                         {"--install", ORVELLE_BUILD_DIR, "--prefix", working.filePath(QString::number(i))});
+        }
+        for (int i = 0; i < 4; ++i) {
+            QProcess &cmake = *installs[i];
+            const bool ended = cmake.waitForFinished(120000);
+            QVERIFY2(ended && cmake.exitStatus() == QProcess::NormalExit && cmake.exitCode() == 0,
+                     cmake.readAll().constData());
+        }
+        for (int i = 0; i < 4; ++i) {
+            const QString prefix = working.filePath(QString::number(i));
+            const QStringList exec = entryLines(prefix + "/" ORVELLE_INSTALL_DATADIR "/applications/" + kName + ".desktop")
+                                         .filter(QRegularExpression("^Exec="));
+            QCOMPARE(exec.size(), 1);
+            QCOMPARE(execArguments(exec[0].mid(5)), QStringList{executable(prefix)});
+        }
     }
 
     // An entry is UTF-8 text holding no control character but a tab, a
