@@ -183,10 +183,11 @@ void FileDialog::accept()
     m_chosen.clear();
     const bool quoted = nameHasQuote();
     const bool save = acceptMode() == AcceptSave;
-    QString path = quoted ? quotedPath() : selectedFiles().value(0);
+    const QString path = quoted ? quotedPath() : selectedFiles().value(0);
+    const QString written = save && !path.isEmpty() ? savedName(path) : path;
     // Qt's own answers serve a name without quotes, unless a save would
     // write another file than the one Qt asks about.
-    if (!quoted && (!save || path.isEmpty() || savedName(path) == path)) {
+    if (!quoted && written == path) {
         QFileDialog::accept();
         return;
     }
@@ -199,8 +200,7 @@ void FileDialog::accept()
         return;
     }
     if (save) {
-        path = savedName(path);
-        file.setFile(path);
+        file.setFile(written);
         if (file.isDir()) {
             setDirectory(file.absoluteFilePath());
             return;
@@ -217,7 +217,7 @@ void FileDialog::accept()
                                  .arg(file.fileName()));
         return;
     }
-    m_chosen = path;
+    m_chosen = written;
     QDialog::accept();
 }
 

@@ -21,9 +21,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <array>
 #include <csignal>
-#include <memory>
-#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -93,14 +92,12 @@ QMap<QString, QByteArray> contentsUnder(const QString &folder)
     return contents;
 }
 
-// Runs cmake --install of this build into prefix (under DESTDIR where
+// Starts cmake --install of this build into prefix (under DESTDIR where
 // given), under the umask given (else the test's own), from the working
-// folder given (else the test's own); an install that has not ended within
-// two minutes is stopped and fails.
-QString install(const QString &prefix, const QString &destdir = QString(), int umask = -1,
-                const QString &workingFolder = QString())
+// folder given (else the test's own).
+void startInstall(QProcess &cmake, const QString &prefix, const QString &destdir = QString(), int umask = -1,
+                  const QString &workingFolder = QString())
 {
-    QProcess cmake;
     if (!workingFolder.isEmpty())
         cmake.setWorkingDirectory(workingFolder);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -111,6 +108,12 @@ QString install(const QString &prefix, const QString &destdir = QString(), int u
         cmake.setChildProcessModifier([umask] { ::umask(mode_t(umask)); });
     cmake.setProcessChannelMode(QProcess::MergedChannels);
     cmake.start(QStringLiteral(ORVELLE_CMAKE), {"--install", ORVELLE_BUILD_DIR, "--prefix", prefix});
+}
+
+// What a started install said when it failed, empty when it succeeded; one
+// that has not ended within two minutes is stopped and fails.
+QString installFailure(QProcess &cmake)
+{
     if (!cmake.waitForFinished(120000)) {
         cmake.kill();
         cmake.waitForFinished();
@@ -119,6 +122,15 @@ QString install(const QString &prefix, const QString &destdir = QString(), int u
     if (cmake.exitStatus() != QProcess::NormalExit || cmake.exitCode() != 0)
         return QString::fromLocal8Bit(cmake.readAll()) + cmake.errorString();
     return QString();
+}
+
+// An install, as startInstall() starts one, run to its end.
+QString install(const QString &prefix, const QString &destdir = QString(), int umask = -1,
+                const QString &workingFolder = QString())
+{
+    QProcess cmake;
+    startInstall(cmake, prefix, destdir, umask, workingFolder);
+    return installFailure(cmake);
 }
 
 QStringList entryLines(const QString &path)
@@ -285,6 +297,10 @@ class TestInstall : public QObject
     QString data(const QString &prefix) const { return prefix + "/" ORVELLE_INSTALL_DATADIR "/" + kName; }
     QString modules(const QString &prefix) const { return prefix + "/" ORVELLE_INSTALL_LIBDIR "/" + kName; }
     QString executable(const QString &prefix) const { return prefix + "/" ORVELLE_INSTALL_BINDIR "/" + kName; }
+    QString entry(const QString &prefix) const
+    {
+        return prefix + "/" ORVELLE_INSTALL_DATADIR "/applications/" + kName + ".desktop";
+    }
     QString data() const { return data(m_prefix); }
     QString modules() const { return modules(m_prefix); }
     QString executable() const { return executable(m_prefix); }
@@ -411,7 +427,7 @@ private slots:
         const QString absolute = QDir::isAbsolutePath(prefix) ? prefix : folder + '/' + prefix;
         const QString program = executable(absolute);
         QVERIFY(QFileInfo(program).isExecutable());
-        const QString entry = absolute + "/" ORVELLE_INSTALL_DATADIR "/applications/" + kName + ".desktop";
+        const QString entry = this->entry(absolute);
         const QStringList lines = entryLines(entry);
         QVERIFY(lines.contains("Icon=" + kName));
         QVERIFY(lines.contains("Name=Zeph Orvelle"));
@@ -476,23 +492,16 @@ private slots:
     {
         QTemporaryDir working;
         QVERIFY(working.isValid());
-        std::vector<std::unique_ptr<QProcess>> installs;
-        for (int i = 0; i < 4; ++i) {
-            auto &cmake = installs.emplace_back(std::make_unique<QProcess>());
-            cmake->setProcessChannelMode(QProcess::MergedChannels);
-            cmake->start(QStringLiteral(ORVELLE_CMAKE),
-                         {"--install", ORVELLE_BUILD_DIR, "--prefix", working.filePath(QString::number(i))});
+        std::array<QProcess, 4> installs;
+        for (size_t i = 0; i < installs.size(); ++i)
+            startInstall(installs[i], working.filePath(QString::number(i)));
+        for (QProcess &cmake : installs) {
+            const QString failure = installFailure(cmake);
+            QVERIFY2(failure.isEmpty(), qPrintable(failure));
         }
-        for (int i = 0; i < 4; ++i) {
-            QProcess &cmake = *installs[i];
-            const bool ended = cmake.waitForFinished(120000);
-            QVERIFY2(ended && cmake.exitStatus() == QProcess::NormalExit && cmake.exitCode() == 0,
-                     cmake.readAll().constData());
-        }
-        for (int i = 0; i < 4; ++i) {
+        for (size_t i = 0; i < installs.size(); ++i) {
             const QString prefix = working.filePath(QString::number(i));
-            const QStringList exec = entryLines(prefix + "/" ORVELLE_INSTALL_DATADIR "/applications/" + kName + ".desktop")
-                                         .filter(QRegularExpression("^Exec="));
+            const QStringList exec = entryLines(entry(prefix)).filter(QRegularExpression("^Exec="));
             QCOMPARE(exec.size(), 1);
             QCOMPARE(execArguments(exec[0].mid(5)), QStringList{executable(prefix)});
         }
@@ -531,8 +540,7 @@ private slots:
         const QString failure = install("/usr", staged);
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
         QVERIFY(QFileInfo(staged + "/usr/" ORVELLE_INSTALL_BINDIR "/" + kName).isExecutable());
-        QVERIFY(entryLines(staged + "/usr/" ORVELLE_INSTALL_DATADIR "/applications/" + kName + ".desktop")
-                    .contains("Exec=\"/usr/" ORVELLE_INSTALL_BINDIR "/" + kName + "\""));
+        QVERIFY(entryLines(entry(staged + "/usr")).contains("Exec=\"/usr/" ORVELLE_INSTALL_BINDIR "/" + kName + "\""));
     }
 
     // The folders the install makes are where the files go, however the
